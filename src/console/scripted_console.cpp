@@ -1,0 +1,23 @@
+#include "console/scripted_console.h"
+
+std::optional<std::string> ScriptedConsole::readKey(const Screen&, int timeoutMs) {
+  if (timeoutMs >= 0 && timeoutBeforeKey && !timedOutLast_) {
+    timedOutLast_ = true;
+    ++timeouts;
+    return std::nullopt;
+  }
+  timedOutLast_ = false;
+  if (keys.empty()) throw ScriptEnded();
+  std::string k = keys.front();
+  keys.pop_front();
+  return k;
+}
+
+std::optional<std::string> ScriptedConsole::pollKey(const Screen&) {
+  ++polls;
+  auto it = pollKeys.find(polls);
+  if (it == pollKeys.end()) return std::nullopt;
+  std::string k = it->second;
+  pollKeys.erase(it);
+  return k;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The console of the tests: keys come from a list, beeps and pauses are counted, the clock is
+// fixed. When the program wants a key and none is left, ScriptEnded is thrown and the scenario
+// is over.
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+
+struct ScriptEnded : std::runtime_error {
+  ScriptEnded() : std::runtime_error("script ended") {}
+};
+
+class ScriptedConsole : public Console {
+ public:
+  ScriptedConsole() = default;
+  explicit ScriptedConsole(std::vector<std::string> keyList) { type(keyList); }
+
+  // Queues keys for the blocking waits. A text of several plain characters is split into keys
+  // by typeText; type takes each entry as one key.
+  void type(const std::vector<std::string>& keyList) {
+    for (const auto& k : keyList) keys.push_back(k);
+  }
+  void typeText(const std::string& text) {
+    for (char c : text) keys.emplace_back(1, c);
+  }
+
+  void present(const Screen&) override { ++presents; }
+  std::optional<std::string> readKey(const Screen&, int timeoutMs) override;
+  std::optional<std::string> pollKey(const Screen&) override;
+  void beep() override { ++beeps; }
+  void pause(const Screen&, int milliseconds) override {
+    ++pauses;
+    pausedMs += milliseconds;
+  }
+  LocalTime now() override { return time; }
+
+  std::deque<std::string> keys;
+  // Keys that the n-th poll (counted from 1) of a running engine finds pending.
+  std::map<long, std::string> pollKeys;
+  // While true, a timed wait (the DIRECTORY clock) times out once before it takes the next key,
+  // so the clock is drawn.
+  bool timeoutBeforeKey = true;
+  LocalTime time{2026, 12, 22, 10, 30, 15};
+
+  long polls = 0;
+  int beeps = 0;
+  int pauses = 0;
+  int pausedMs = 0;
+  int presents = 0;
+  int timeouts = 0;
+
+ private:
+  bool timedOutLast_ = false;
+};

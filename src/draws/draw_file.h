@@ -1,0 +1,19 @@
+#pragma once
+// The yearly draw files of the current draw type and the loaded year.
+#include <array>
+#include <string_view>
+
+#include "state/program.h"
+
+// Asks the year in a number field at (row, column) of p.ui.fieldWidth digits until it lies in
+// firstYear..currentYear, sets yearText to the digits as typed and loads the year.
+void selectYear(Program& p, int row, int column);
+
+// Reads the file yearText of the current directory into drawNumbers, numberHits, nextWeek.
+void loadDrawFile(Program& p);
+
+// Parses draw-file bytes into a DrawYear (yearText untouched): the reader behind loadDrawFile.
+void parseDrawFile(std::string_view bytes, DrawYear& year);
+
+// Appends six ascending numbers as one draw to the file yearText, whole or not at all.
+void appendDraw(Program& p, const std::array<int, 6>& numbers);

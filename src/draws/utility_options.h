@@ -1,0 +1,7 @@
+#pragma once
+// UTILITY options 1-3.
+#include "state/program.h"
+
+void viewDraws(Program& p);           // 1 "Ziehungen ansehen"
+void enterNewDraw(Program& p);        // 2 "Neue Ziehung"
+void showDrawStatistics(Program& p);  // 3 "Statistik"

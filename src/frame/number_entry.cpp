@@ -1,0 +1,115 @@
+#include "frame/number_entry.h"
+
+#include <array>
+#include <string>
+
+#include "frame/screen_kit.h"
+#include "state/print_form.h"
+
+using namespace colours;
+
+namespace {
+
+constexpr BoxGeometry kGridBox{2, 53, 10, 3, 9, 20};
+constexpr int kCountRow = 11, kCountLabelColumn = 54, kCountColumn = 60, kFieldColumn = 71;
+
+std::string gridText(int n) { return n < 10 ? " " + std::to_string(n) : std::to_string(n); }
+
+void drawGrid(Program& p, const std::array<int, 51>* marks) {
+  drawMenuBox(p, kGridBox);
+  for (int n = 1; n <= p.highestNumber; ++n) {
+    bool marked = marks && (*marks)[static_cast<std::size_t>(n)] == 1;
+    if (marked)
+      p.screen.color(kGrey, p.ui.itemColour);
+    else
+      p.screen.color(p.ui.itemColour, kGrey);
+    printAt(p, gridRow(n), gridColumn(n), gridText(n));
+  }
+  p.screen.color(p.ui.itemColour, kGrey);
+}
+
+void enterInto(Program& p, std::array<int, 51>& marks, int count) {
+  printAt(p, kCountRow, kCountLabelColumn, p.ui.accentColour, kGrey, "Menge:     Zahl:");
+  int i = 1;
+  int savedWidth = p.ui.fieldWidth;
+  while (i <= count) {
+    int k = count - i + 1;
+    p.screen.color(p.ui.accentColour, kGrey);
+    printAt(p, kCountRow, kCountColumn, (k <= 9 ? " " : "") + numberText(k));
+    p.ui.fieldWidth = 2;
+    readNumberField(p, kCountRow, kFieldColumn);
+    long long n = entryValue(p);
+    if (n < 1 || n > p.highestNumber) continue;
+    auto& mark = marks[static_cast<std::size_t>(n)];
+    if (mark == 1) {
+      mark = 0;
+      showGridNumber(p, static_cast<int>(n), p.ui.itemColour, kGrey, p.highestNumber);
+      --i;
+      continue;
+    }
+    mark = 1;
+    showGridNumber(p, static_cast<int>(n), kGrey, p.ui.itemColour, p.highestNumber);
+    p.screen.color(p.ui.itemColour, kGrey);
+    ++i;
+  }
+  p.ui.fieldWidth = savedWidth;
+}
+
+}  // namespace
+
+int gridRow(int n) { return 3 + (n - 1) / 7; }
+int gridColumn(int n) { return 54 + 3 * ((n - 1) % 7); }
+
+long long entryValue(const Program& p) {
+  long long v = 0;
+  for (char c : p.ui.entryText) v = v * 10 + (c - '0');
+  return v;
+}
+
+void readNumberField(Program& p, int row, int column) {
+  const int width = p.ui.fieldWidth;
+  for (;;) {
+    p.ui.entryText.clear();
+    int pos = 0;
+    p.screen.locate(row, column);
+    p.screen.printChar(' ', width);
+    bool restart = false;
+    for (;;) {
+      printAt(p, row, column + pos, p.ui.itemColour + kBlink, kGrey, "_");
+      auto key = p.console.readKey(p.screen, -1);
+      p.ui.lastKey = key.value_or("");
+      const std::string& k = p.ui.lastKey;
+      if (k == "\r") break;
+      if (k == "\x1b") {
+        restart = true;
+        break;
+      }
+      if (k.size() != 1 || k[0] < '0' || k[0] > '9') continue;
+      printAt(p, row, column + pos, p.ui.itemColour, kGrey, k);
+      p.ui.entryText += k;
+      if (++pos >= width) break;
+    }
+    if (restart) continue;
+    p.screen.color(p.ui.itemColour, kGrey);
+    if (p.ui.entryText.empty() || p.ui.entryText == "00") continue;
+    printAt(p, row, column - 1, numberPrint(entryValue(p)));
+    return;
+  }
+}
+
+void drawEntryGrid(Program& p) {
+  p.ui.entryMarks.fill(0);
+  drawGrid(p, nullptr);
+}
+
+void drawMarkedGrid(Program& p) { drawGrid(p, &p.ui.numberMarks); }
+
+void enterNumbers(Program& p) { enterInto(p, p.ui.entryMarks, p.ui.entryCount); }
+
+void enterMarkedNumbers(Program& p) { enterInto(p, p.ui.numberMarks, p.ui.markCount); }
+
+void showGridNumber(Program& p, int n, int fg, int bg, int largest) {
+  p.screen.color(fg, bg);
+  if (n < 1 || n > largest) return;
+  printAt(p, gridRow(n), gridColumn(n), gridText(n));
+}

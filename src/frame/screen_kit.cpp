@@ -1,0 +1,256 @@
+#include "frame/screen_kit.h"
+
+#include "console/cp437.h"
+
+using namespace colours;
+
+namespace {
+
+constexpr std::uint8_t kDoubleTopLeft = 201, kDoubleHorizontal = 205, kDoubleTopRight = 187,
+                       kDoubleVertical = 186, kDoubleBottomLeft = 200, kDoubleBottomRight = 188;
+constexpr std::uint8_t kSingleTopLeft = 218, kSingleHorizontal = 196, kSingleTopRight = 191,
+                       kSingleVertical = 179, kSingleBottomLeft = 192, kSingleBottomRight = 217;
+constexpr std::uint8_t kShadow = 176, kBackdrop = 178;
+
+struct FrameChars {
+  std::uint8_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
+};
+constexpr FrameChars kDouble{kDoubleTopLeft, kDoubleHorizontal, kDoubleTopRight,
+                             kDoubleVertical, kDoubleBottomLeft, kDoubleBottomRight};
+constexpr FrameChars kSingle{kSingleTopLeft, kSingleHorizontal, kSingleTopRight,
+                             kSingleVertical, kSingleBottomLeft, kSingleBottomRight};
+
+// One box: frame in (fg, bg); with a shadow of grey on black on the right and below.
+void drawBox(Program& p, const BoxGeometry& g, const FrameChars& f, int fg, int bg, bool shadow) {
+  Screen& s = p.screen;
+  s.color(fg, bg);
+  s.locate(g.top, g.left);
+  s.printChar(f.topLeft);
+  s.printChar(f.horizontal, g.width);
+  s.printChar(f.topRight);
+  for (int r = g.firstInner; r <= g.lastInner; ++r) {
+    s.color(fg, bg);
+    s.locate(r, g.left);
+    s.printChar(f.vertical);
+    s.printChar(' ', g.width);
+    s.printChar(f.vertical);
+    if (shadow) {
+      s.color(kGrey, kBlack);
+      s.printChar(kShadow);
+    }
+  }
+  s.color(fg, bg);
+  s.locate(g.bottom, g.left);
+  s.printChar(f.bottomLeft);
+  s.printChar(f.horizontal, g.width);
+  s.printChar(f.bottomRight);
+  if (shadow) {
+    s.color(kGrey, kBlack);
+    s.printChar(kShadow);
+    s.locate(g.bottom + 1, g.left + 2);
+    s.printChar(kShadow, g.width + 1);
+  }
+}
+
+struct MessageForm {
+  BoxGeometry box;
+  int row, column;
+  const char* line1;
+  const char* line2;
+  int statusIndex;
+};
+
+void showMessage(Program& p, const MessageForm& m) {
+  drawMessageBox(p, m.box);
+  p.screen.color(kGrey, p.ui.itemColour);
+  p.screen.locate(m.row, m.column);
+  p.screen.print(m.line1);
+  if (m.line2) {
+    p.screen.locate(m.row + 1, m.column);
+    p.screen.print(m.line2);
+  }
+  beep(p);
+  showStatusLine(p, m.statusIndex);
+  waitKey(p);
+}
+
+bool isYes(const std::string& k) { return k == "j" || k == "J" || k == "\r"; }
+bool isNo(const std::string& k) { return k == "n" || k == "N" || k == "\x1b"; }
+
+}  // namespace
+
+void printAt(Program& p, int row, int column, const std::string& text) {
+  p.screen.locate(row, column);
+  p.screen.print(text);
+}
+
+void printAt(Program& p, int row, int column, int fg, int bg, const std::string& text) {
+  p.screen.color(fg, bg);
+  printAt(p, row, column, text);
+}
+
+void drawScreenBorder(Program& p) {
+  Screen& s = p.screen;
+  s.clear();
+  s.locate(1, 1);
+  s.printChar(kDoubleTopLeft);
+  s.printChar(kDoubleHorizontal, 78);
+  s.printChar(kDoubleTopRight);
+  for (int r = 2; r <= 24; ++r) {
+    s.locate(r, 1);
+    s.printChar(kDoubleVertical);
+    s.printChar(0, 78);
+    s.printChar(kDoubleVertical);
+  }
+  s.locate(25, 1);
+  s.printChar(kDoubleBottomLeft);
+  s.printChar(kDoubleHorizontal, 78);
+  s.printChar(kDoubleBottomRight);
+}
+
+void drawMenuScreen(Program& p, const std::string& barText, const std::string& title) {
+  int r = p.random.nextInt(6);
+  p.ui.backdropColour = p.ui.colourMode * r;
+  printAt(p, 1, 4, kGrey, kBlack, barText);
+  p.screen.color(kGrey, p.ui.backdropColour);
+  for (int row = 2; row <= 23; ++row) {
+    p.screen.locate(row, 2);
+    p.screen.printChar(kBackdrop, 78);
+  }
+  printAt(p, 13, 26, title);
+  // The credit line under the title, in the title's colours.
+  printAt(p, 14, 26, "  Systemlotto für 6 aus 49  ");
+}
+
+void drawMenuBox(Program& p, const BoxGeometry& g) {
+  drawBox(p, g, kDouble, kBlack, kGrey, true);
+  p.screen.color(p.ui.itemColour, kGrey);
+}
+
+void drawPlainBox(Program& p, const BoxGeometry& g) {
+  drawBox(p, g, kSingle, kBlack, kGrey, false);
+  p.screen.color(p.ui.itemColour, kGrey);
+}
+
+void drawMessageBox(Program& p, const BoxGeometry& g) {
+  drawBox(p, g, kSingle, kGrey, kBlack, true);
+  p.screen.color(kGrey, kBlack);
+}
+
+void eraseBox(Program& p, const BoxGeometry& g) {
+  p.screen.color(kGrey, p.ui.backdropColour);
+  for (int r = g.bottom + 1; r >= g.top; --r) {
+    p.screen.locate(r, g.left);
+    p.screen.printChar(kBackdrop, g.width + 4);
+  }
+}
+
+void showStatusLine(Program& p) {
+  p.screen.color(kGrey, p.ui.backdropColour);
+  printAt(p, 24, 2, p.ui.statusTexts[4]);
+  printAt(p, 24, 2, p.ui.statusTexts[static_cast<std::size_t>(p.ui.statusIndex)]);
+}
+
+void showStatusLine(Program& p, int statusIndex) {
+  p.ui.statusIndex = statusIndex;
+  showStatusLine(p);
+}
+
+void showNoSystemNumbers(Program& p) {
+  showMessage(p, {{12, 8, 14, 13, 13, 61}, 13, 9,
+                  "  Keine Systemzahlen vorhanden : Filter-Option 1  ausführen  ", nullptr, 14});
+}
+
+void showValueSumTooSmall(Program& p) {
+  showMessage(p, {{16, 19, 18, 17, 17, 54}, 17, 20,
+                  " Die Wahrscheinliche WERT-Summe ist kleiner als  6 !  ", nullptr, 13});
+}
+
+void showNoSolution(Program& p) {
+  showMessage(p, {{16, 8, 19, 17, 18, 64}, 17, 10,
+                  "Ihre definierte Filter Wahrscheinlickeits-Werte  ergeben keine",
+                  "mathematische  Lösung . Versuchen  Sie  mit  höhere    Werte !", 14});
+}
+
+void showFault(Program& p, const std::string& text) {
+  drawMessageBox(p, {12, 8, 14, 13, 13, 61});
+  std::string line = text.substr(0, 61);
+  int column = 9 + (61 - static_cast<int>(cp437::fromUtf8(line).size())) / 2;
+  printAt(p, 13, column, kGrey, p.ui.itemColour, line);
+  beep(p);
+  showStatusLine(p, 14);
+  waitKey(p);
+}
+
+void waitKey(Program& p) {
+  auto key = p.console.readKey(p.screen, -1);
+  p.ui.lastKey = key.value_or("");
+}
+
+void waitDigitKey(Program& p) {
+  for (;;) {
+    waitKey(p);
+    if (p.ui.lastKey.size() == 1 && p.ui.lastKey[0] >= '0' && p.ui.lastKey[0] <= '9') return;
+  }
+}
+
+void beep(Program& p) { p.console.beep(); }
+
+void pauseShort(Program& p) { p.console.pause(p.screen, 300); }
+
+void askYesNo(Program& p) {
+  for (;;) {
+    drawMessageBox(p, {14, 25, 18, 15, 17, 33});
+    printAt(p, 15, 26, kGrey, kBlack, p.ui.chooserTitles[static_cast<std::size_t>(p.ui.chooserTitleIndex)]);
+    p.screen.locate(16, 26);
+    p.screen.printChar('-', 33);
+    printAt(p, 17, 27, kGrey, p.ui.itemColour, "    Ja    ");
+    printAt(p, 17, 49, "  Nein   ");
+    showStatusLine(p, 4);
+    waitKey(p);
+    p.screen.color(kBlack, kGrey);
+    if (isYes(p.ui.lastKey)) {
+      p.ui.chooserAnswer = 1;
+      printAt(p, 17, 27, "    Ja    ");
+      pauseShort(p);
+      return;
+    }
+    if (isNo(p.ui.lastKey)) {
+      p.ui.chooserAnswer = 0;
+      printAt(p, 17, 49, "  Nein   ");
+      pauseShort(p);
+      return;
+    }
+  }
+}
+
+void askYesNoAt(Program& p, int row, int column, int width) {
+  for (;;) {
+    showStatusLine(p, 4);
+    if (p.ui.chooserHeading == " Noch ein Test : ") showStatusLine(p, 11);
+    printAt(p, row, column, kGrey, kBlack, p.ui.chooserHeading);
+    p.screen.locate(row + 1, column);
+    p.screen.printChar('-', width);
+    printAt(p, row + 2, column + 1, kGrey, p.ui.itemColour, "  Ja  ");
+    printAt(p, row + 2, column + width - 7, " Nein ");
+    p.screen.color(kBlack, kGrey);
+    waitKey(p);
+    if (isYes(p.ui.lastKey)) {
+      p.ui.chooserAnswer = 1;
+      printAt(p, row + 2, column + 1, kBlack, kGrey, "  Ja  ");
+      pauseShort(p);
+      return;
+    }
+    if (isNo(p.ui.lastKey)) {
+      p.ui.chooserAnswer = 0;
+      printAt(p, row + 2, column + width - 7, kBlack, kGrey, " Nein ");
+      pauseShort(p);
+      return;
+    }
+  }
+}
+
+int lastKeyCode(const std::string& key) {
+  if (key.empty()) return -1;
+  return static_cast<unsigned char>(key.back());
+}

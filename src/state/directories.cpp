@@ -1,0 +1,9 @@
+#include "state/directories.h"
+
+#include "state/text_files.h"
+
+void changeDirectory(Program& p, std::string_view dosPath) {
+  auto dir = hostPath(p.driveC, dosPath);
+  requireDirectory(dir);
+  p.currentDirectory = dir;
+}

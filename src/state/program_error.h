@@ -1,0 +1,24 @@
+#pragma once
+// The one error type of the program; the number is the program's error number.
+#include <stdexcept>
+#include <string>
+
+namespace errors {
+constexpr int kDivisionByZero = 11;
+constexpr int kFileNotFound = 53;
+constexpr int kDiskFull = 61;
+constexpr int kBadFileName = 64;
+constexpr int kDeviceIo = 57;
+constexpr int kDiskNotReady = 71;
+constexpr int kPathNotFound = 76;
+}  // namespace errors
+
+struct ProgramError : std::runtime_error {
+  explicit ProgramError(int n, const std::string& what = "")
+      : std::runtime_error("program error " + std::to_string(n) + (what.empty() ? "" : ": " + what)),
+        number(n) {}
+  int number;
+};
+
+// Maps an errno of a failed host call onto the program's error numbers.
+int errorNumberOf(int hostErrno, bool openForReading);
