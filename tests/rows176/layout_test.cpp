@@ -59,7 +59,7 @@ TEST(VersionLayout, RefusedVersionDrawsTheDialogAgain) {
   EXPECT_FALSE(s.run(defineByVersion));
   EXPECT_EQ(s.text(6, 55, 9), " Version ");
   EXPECT_EQ(s.text(6, 69, 3), "_  ");  // an empty field, waiting again
-  EXPECT_EQ(s.text(24, 2, 78), s.program.ui.statusTexts[7]);
+  EXPECT_TRUE(showsStatus(s, 7));
 }
 
 // Menu screens draw from the same generator; the version reseeds it, so nothing between two

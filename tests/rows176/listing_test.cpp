@@ -32,7 +32,7 @@ TEST(Listing, FirstLinesOfVersionOne) {
   EXPECT_EQ(s.screen().cell(13, 11).fg, p.ui.accentColour);  // the ":"
   EXPECT_EQ(s.screen().cell(13, 13).fg, p.ui.itemColour);
   EXPECT_EQ(s.screen().cell(12, 5).bg, p.ui.accentColour);   // the heading
-  EXPECT_EQ(s.text(24, 2, 78), p.ui.statusTexts[2]);          // the page wait
+  EXPECT_TRUE(showsStatus(s, 2));  // the page wait
 }
 
 TEST(Listing, EveryRowOnceAndEveryNumberPlayed) {

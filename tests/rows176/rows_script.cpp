@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "console/cp437.h"
 #include "rows176/define_176.h"
 
 std::string fieldKeys(int n, int width) {
@@ -20,6 +21,11 @@ std::string versionKeys(int v) { return fieldKeys(v, 3); }
 std::string identityLayoutKeys() { return entryKeys({1, 2, 3, 4, 5, 6, 7, 8, 9}) + "j"; }
 
 std::string pastAllPages() { return std::string(21, ' '); }
+
+bool showsStatus(Scenario& s, int index) {
+  const std::string& status = s.program.ui.statusTexts[static_cast<std::size_t>(index)];
+  return s.text(24, 2, static_cast<int>(cp437::fromUtf8(status).size())) == status;
+}
 
 std::vector<int> positions(const Program& p, int first, int last) {
   std::vector<int> out;

@@ -17,6 +17,9 @@ std::string identityLayoutKeys();
 // A key for each of the 21 page waits of the listing.
 std::string pastAllPages();
 
+// The status line shows statusTexts[index].
+bool showsStatus(Scenario& s, int index);
+
 std::vector<int> positions(const Program& p, int first, int last);
 
 struct ListedLine {
