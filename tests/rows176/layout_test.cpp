@@ -76,6 +76,18 @@ TEST(VersionLayout, SameVersionTwiceGivesTheSamePositions) {
   EXPECT_EQ(positions(s.program, 1, 49), first);
 }
 
+TEST(VersionLayout, LaterBackdropsContinueFromTheLayoutsDraws) {
+  Scenario reference;
+  layOutByVersion(reference.program, 3);
+  const int expected = reference.program.random.nextInt(6);
+
+  Scenario s;
+  s.text("2" + versionKeys(3)).keys({keys::kEsc});
+  EXPECT_FALSE(s.runMenus(kRowsMenu));  // the menu is drawn again after Esc
+  EXPECT_EQ(s.program.ui.backdropColour, s.program.ui.colourMode * expected);
+  EXPECT_EQ(s.program.random.state, reference.program.random.state);
+}
+
 TEST(HandLayout, FavouritesFirstThenTheOthersAscending) {
   Scenario s;
   s.text(entryKeys({30, 3, 49, 7, 42, 11, 38, 19, 23}) + "j");
