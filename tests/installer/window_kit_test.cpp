@@ -2,6 +2,16 @@
 
 #include "installer/window_kit.h"
 
+namespace {
+
+std::string repeated(const std::string& ch, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += ch;
+  return s;
+}
+
+}  // namespace
+
 TEST(WindowKit, WindowDrawsItsFrameAndPutsBackTheScreenUnderIt) {
   Screen screen;
   screen.color(7, 0);
@@ -12,8 +22,8 @@ TEST(WindowKit, WindowDrawsItsFrameAndPutsBackTheScreenUnderIt) {
   WindowKit kit(screen);
 
   openWindow(kit, 9, 24, 8, 35, 0x71, kBlockFrame);
-  EXPECT_EQ(screen.text(9, 24, 35), "█" + [] { std::string s; for (int i = 0; i < 33; ++i) s += "▀"; return s; }() + "█");
-  EXPECT_EQ(screen.text(16, 25, 2), "▄▄");
+  EXPECT_EQ(screen.text(9, 24, 35), "█" + repeated("▀", 33) + "█");
+  EXPECT_EQ(screen.text(16, 24, 35), "█" + repeated("▄", 33) + "█");
   EXPECT_EQ(screen.text(12, 24, 1), "█");
   EXPECT_EQ(screen.text(12, 58, 1), "█");
   EXPECT_EQ(screen.text(12, 59, 1), " ");
