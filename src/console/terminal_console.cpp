@@ -252,12 +252,11 @@ class TerminalConsole final : public Console {
   // Called once per candidate row by the engines: mostly a counter and a flag. The input is
   // looked at about every 10 ms and the screen shown at most every 30 ms.
   std::optional<std::string> pollKey(const Screen& s) override {
-    if (gEndSignal != 0) throw Interrupted();
+    actOnSignals(s);
     if (++pollCalls_ % kPollsPerClockLook != 0) return std::nullopt;
     const long long now = monotonicMs(CLOCK_MONOTONIC_COARSE);
     if (now - lastInputLook_ < kInputLookMs) return std::nullopt;
     lastInputLook_ = now;
-    if (gResized) actOnResize(s);
     if (now - lastShown_ >= kShowEveryMs) show(s);
     return tryReadKey(s);
   }
