@@ -25,6 +25,9 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
+
+// curses keeps the set-up it made for a terminal it then refuses; that is not our leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
 #endif
 
 #include "console/cp437.h"
@@ -432,6 +435,13 @@ int runOnTerminal(const std::function<void(Console&)>& program) {
   gRestore.term = term;
   gRestore.cursesUp = true;
   set_term(term);
+  // A full screen needs a terminal that can place the cursor ("dumb" cannot).
+  if (const char* cup = tigetstr("cup"); cup == nullptr || cup == reinterpret_cast<char*>(-1)) {
+    restoreTerminal();
+    const char* type = std::getenv("TERM");
+    std::fprintf(stderr, "%s: das Terminal \"%s\" kann den Cursor nicht setzen.\n", name, type ? type : "");
+    return 2;
+  }
   cbreak();  // Ctrl-C stays a signal and ends the run cleanly
   noecho();
   nonl();

@@ -38,10 +38,10 @@ bool tmuxPresent() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 // terminal modes, and stays open so that they can be read.
 class Terminal {
  public:
-  Terminal(const std::filesystem::path& driveC, int width, int height) {
+  Terminal(const std::filesystem::path& driveC, int width, int height, const std::string& environment = "") {
     static int serial = 0;
     socket_ = "quintob2-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
-    const std::string pane = "env QUINTOB2_DRIVE_C='" + driveC.string() + "' LC_ALL=C.UTF-8 '" + kProgram +
+    const std::string pane = "env QUINTOB2_DRIVE_C='" + driveC.string() + "' LC_ALL=C.UTF-8 " + environment + " '" + kProgram +
                              "'; echo \"rc=\\$?\"; stty -a; exec sleep 600";
     tmux("new-session -d -s q -x " + std::to_string(width) + " -y " + std::to_string(height) + " \"" + pane +
          "\"");
@@ -175,6 +175,17 @@ TEST(Terminal, TooSmallShowsANoticeAndTheScreenComesBack) {
   t.keys("C-c");
   ASSERT_TRUE(t.waitFor("rc=130")) << t.text();
   expectCookedMode(t);
+}
+
+TEST(Terminal, TerminalTypesThatCannotShowTheScreenAreRefused) {
+  if (!tmuxPresent()) GTEST_SKIP() << "tmux is not installed";
+  for (const char* type : {"nonexistent-terminal", "dumb"}) {
+    TempDrive drive;
+    Terminal t(drive.root(), 80, 25, std::string("TERM=") + type);
+    ASSERT_TRUE(t.waitFor("rc=2")) << t.text();
+    EXPECT_NE(t.text().find(std::string("quintob2: das Terminal \"") + type + "\""), std::string::npos) << t.text();
+    expectCookedMode(t);
+  }
 }
 
 TEST(Terminal, WithoutATerminalOneLineOnStderrAndFailure) {
