@@ -1,0 +1,35 @@
+#pragma once
+// Draw files for the tests, in the program's own line form.
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+using Draw = std::vector<int>;
+
+// One line per number: " 3 " CR LF.
+inline std::string drawLines(const Draw& numbers) {
+  std::string out;
+  for (int x : numbers) out += " " + std::to_string(x) + " \r\n";
+  return out;
+}
+
+inline std::string drawLines(const std::vector<Draw>& draws) {
+  std::string out;
+  for (const Draw& d : draws) out += drawLines(d);
+  return out;
+}
+
+// The draw of the example file: 35 bytes on disk.
+inline const Draw kExampleDraw{3, 11, 19, 27, 38, 45};
+
+// A year of `count` draws; week w holds a, a+1, ..., a+5 with a = (w-1) % 44 + 1, except week 1,
+// which holds the example draw.
+inline std::vector<Draw> yearOfDraws(int count) {
+  std::vector<Draw> draws;
+  for (int w = 1; w <= count; ++w) {
+    int a = (w - 1) % 44 + 1;
+    draws.push_back(w == 1 ? kExampleDraw : Draw{a, a + 1, a + 2, a + 3, a + 4, a + 5});
+  }
+  return draws;
+}
