@@ -1,8 +1,8 @@
 // UTILITY option 3 "Statistik": the hit balance of one year and its sums per number class.
 #include <string>
 
-#include "draws/draw_file.h"
 #include "draws/utility_options.h"
+#include "draws/year_prompt.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
 
@@ -10,7 +10,7 @@ using namespace colours;
 
 namespace {
 
-constexpr int kPromptRow = 5, kPromptColumn = 43, kYearColumn = 56, kYearWidth = 5;
+constexpr int kPromptRow = 5;
 
 constexpr BoxGeometry kTitleBox{9, 31, 11, 10, 10, 28};
 constexpr int kTitleRow = 10, kTitleColumn = 32;
@@ -98,9 +98,7 @@ void showEndDigits(Program& p) {
 
 void showDrawStatistics(Program& p) {
   showStatusLine(p, 5);
-  printAt(p, kPromptRow, kPromptColumn, p.ui.itemColour, kGrey, "Jahr bitte :        ");
-  p.ui.fieldWidth = kYearWidth;
-  selectYear(p, kPromptRow, kYearColumn);
+  askYear(p, kPromptRow, p.ui.itemColour, kGrey);
 
   drawMessageBox(p, kTitleBox);
   printAt(p, kTitleRow, kTitleColumn, p.ui.accentColour, kGrey,

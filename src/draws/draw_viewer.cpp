@@ -1,8 +1,8 @@
 // UTILITY option 1 "Ziehungen ansehen": the complete draws of one year on one screen.
 #include <string>
 
-#include "draws/draw_file.h"
 #include "draws/utility_options.h"
+#include "draws/year_prompt.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
 
@@ -10,7 +10,7 @@ using namespace colours;
 
 namespace {
 
-constexpr int kPromptRow = 3, kPromptColumn = 43, kYearColumn = 56, kYearWidth = 5;
+constexpr int kPromptRow = 3;
 constexpr BoxGeometry kViewerBox{2, 2, 23, 3, 22, 76};
 constexpr int kHeaderRow = 3, kHeaderColumn = 15;
 // Three columns of 18 weeks, rows 5-22; a column is 26 wide.
@@ -31,9 +31,7 @@ void showWeekNumber(Program& p, int row, int base, int k, int x) {
 
 void viewDraws(Program& p) {
   showStatusLine(p, 5);
-  printAt(p, kPromptRow, kPromptColumn, p.ui.itemColour, kGrey, "Jahr bitte :        ");
-  p.ui.fieldWidth = kYearWidth;
-  selectYear(p, kPromptRow, kYearColumn);
+  askYear(p, kPromptRow, p.ui.itemColour, kGrey);
 
   drawPlainBox(p, kViewerBox);
   p.screen.color(kGrey, p.ui.accentColour);

@@ -4,6 +4,7 @@
 
 #include "draws/draw_file.h"
 #include "draws/utility_options.h"
+#include "draws/year_prompt.h"
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
@@ -13,7 +14,7 @@ using namespace colours;
 
 namespace {
 
-constexpr int kPromptRow = 4, kPromptColumn = 43, kYearColumn = 56, kYearWidth = 5;
+constexpr int kPromptRow = 4;
 constexpr BoxGeometry kCountBox{10, 53, 12, 11, 11, 20};
 constexpr int kStoreTitle = 2;
 
@@ -21,9 +22,8 @@ constexpr int kStoreTitle = 2;
 
 void enterNewDraw(Program& p) {
   showStatusLine(p, 9);
-  printAt(p, kPromptRow, kPromptColumn, kGrey, p.ui.backdropColour, "Jahr bitte :        ");
-  p.ui.fieldWidth = kYearWidth;
-  selectYear(p, kPromptRow, kYearColumn);
+  // The status line's colours: 7 on the backdrop.
+  askYear(p, kPromptRow, kGrey, p.ui.backdropColour);
 
   p.ui.entryCount = 6;
   drawEntryGrid(p);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "frame/menus.h"
+#include "support/fixture.h"
+
 using Draw = std::vector<int>;
 
 // One line per number: " 3 " CR LF.
@@ -32,4 +35,12 @@ inline std::vector<Draw> yearOfDraws(int count) {
     draws.push_back(w == 1 ? kExampleDraw : Draw{a, a + 1, a + 2, a + 3, a + 4, a + 5});
   }
   return draws;
+}
+
+// A UTILITY option ("1" or "3") on samstag/1994 holding the bytes; the script ends at the key
+// wait under the finished screen.
+inline void showYearWith(Scenario& s, const std::string& option, const std::string& bytes) {
+  s.drive.file("samstag/1994", bytes);
+  s.text(option).text("1994\r");
+  s.runMenus(static_cast<int>(Menu::Utility));
 }

@@ -1,52 +1,75 @@
 // UTILITY option 3: the hit balance of a year and its sums per number class.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <string>
 
 #include "draw_fixture.h"
-#include "frame/menus.h"
-#include "support/fixture.h"
 
 namespace {
 
-constexpr int kUtility = static_cast<int>(Menu::Utility);
-
-void showYear(Scenario& s, const std::string& bytes) {
-  s.drive.file("samstag/1994", bytes);
-  s.text("3").text("1994\r");
-  s.runMenus(kUtility);
-}
-
-int shownNumber(Scenario& s, int row, int column, int length) {
-  return std::stoi(s.text(row, column, length));
-}
+void showYear(Scenario& s, const std::string& bytes) { showYearWith(s, "3", bytes); }
 
 struct Sums {
   std::array<int, 5> decades;
-  std::array<int, 4> parityAndHalves;  // even, odd, 1-24, 25-49
+  std::array<int, 2> parity;  // even, odd
+  std::array<int, 2> halves;  // 1-24, 25-49
   std::array<int, 10> endDigits;
 };
 
+// The sums as the screen shows them.
 Sums shownSums(Scenario& s) {
+  auto at = [&](int row, int column) { return std::stoi(s.text(row, column, 5)); };
   Sums sums{};
-  for (int d = 0; d < 5; ++d) sums.decades[d] = shownNumber(s, 15 + d, 38, 5);
-  const int parityRows[] = {15, 16, 18, 19};
-  for (int i = 0; i < 4; ++i) sums.parityAndHalves[i] = shownNumber(s, parityRows[i], 57, 5);
-  for (int e = 0; e < 10; ++e) sums.endDigits[e] = shownNumber(s, 11 + e, 70, 5);
+  for (int d = 0; d < 5; ++d) sums.decades[d] = at(15 + d, 38);
+  sums.parity = {at(15, 57), at(16, 57)};
+  sums.halves = {at(18, 57), at(19, 57)};
+  for (int e = 0; e < 10; ++e) sums.endDigits[e] = at(11 + e, 70);
   return sums;
 }
 
-TEST(DrawStatistics, OneDrawYear) {
+template <std::size_t N>
+int total(const std::array<int, N>& family) {
+  return std::accumulate(family.begin(), family.end(), 0);
+}
+
+struct StatisticsCase {
+  const char* name;
+  std::string bytes;
+  int numbersRead;
+  Sums expected;
+};
+
+class DrawStatistics : public testing::TestWithParam<StatisticsCase> {};
+
+TEST_P(DrawStatistics, ShowsTheSumsOfEveryClass) {
+  const StatisticsCase& c = GetParam();
+  Scenario s;
+  showYear(s, c.bytes);
+  Sums sums = shownSums(s);
+  EXPECT_EQ(sums.decades, c.expected.decades);
+  EXPECT_EQ(sums.parity, c.expected.parity);
+  EXPECT_EQ(sums.halves, c.expected.halves);
+  EXPECT_EQ(sums.endDigits, c.expected.endDigits);
+  for (int t : {total(sums.decades), total(sums.parity), total(sums.halves), total(sums.endDigits)})
+    EXPECT_EQ(t, c.numbersRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, DrawStatistics,
+    testing::Values(
+        StatisticsCase{"EmptyYear", "", 0, {}},
+        StatisticsCase{"OneDraw", drawLines(kExampleDraw), 6,
+                       {{1, 2, 1, 1, 1}, {1, 5}, {3, 3}, {0, 1, 0, 1, 0, 1, 0, 1, 1, 1}}},
+        StatisticsCase{"FullYear", drawLines(std::vector<Draw>(53, Draw{1, 2, 11, 21, 31, 41})), 318,
+                       {{106, 53, 53, 53, 53}, {53, 265}, {212, 106}, {0, 265, 53, 0, 0, 0, 0, 0, 0, 0}}}),
+    [](const testing::TestParamInfo<StatisticsCase>& i) { return i.param.name; });
+
+TEST(DrawStatisticsScreen, HitBalanceAndLabelsOfTheOneDrawYear) {
   Scenario s;
   showYear(s, drawLines(kExampleDraw));
-
   EXPECT_EQ(s.text(10, 32, 28), "   S T A T I S T I K  1994  ");
-  Sums sums = shownSums(s);
-  EXPECT_EQ(sums.decades, (std::array<int, 5>{1, 2, 1, 1, 1}));
-  EXPECT_EQ(sums.parityAndHalves, (std::array<int, 4>{1, 5, 3, 3}));
-  EXPECT_EQ(sums.endDigits, (std::array<int, 10>{0, 1, 0, 1, 0, 1, 0, 1, 1, 1}));
-
-  // Hit balance: 1-17, 18-34, 35-49 in blocks from columns 4, 12, 20.
+  // 1-17, 18-34, 35-49 in blocks from columns 4, 12, 20.
   EXPECT_EQ(s.text(3, 4, 23), "   TREFFER    BILANZ   ");
   EXPECT_EQ(s.text(4, 4, 23), "  1-0    18-0    35-0  ");
   EXPECT_EQ(s.text(6, 4, 23), "  3-1    20-0    37-0  ");
@@ -57,38 +80,13 @@ TEST(DrawStatistics, OneDrawYear) {
   EXPECT_EQ(s.text(14, 66, 9), " 3 - 1   ");
 }
 
-TEST(DrawStatistics, FullYearSumsAreThreeDigitsInsideTheirBoxes) {
+TEST(DrawStatisticsScreen, ThreeDigitSumsStayInsideTheirBoxes) {
   Scenario s;
   showYear(s, drawLines(std::vector<Draw>(53, Draw{1, 2, 11, 21, 31, 41})));
-
-  Sums sums = shownSums(s);
-  EXPECT_EQ(sums.decades, (std::array<int, 5>{106, 53, 53, 53, 53}));
-  EXPECT_EQ(sums.parityAndHalves, (std::array<int, 4>{53, 265, 212, 106}));
-  EXPECT_EQ(sums.endDigits, (std::array<int, 10>{0, 265, 53, 0, 0, 0, 0, 0, 0, 0}));
-  auto total = [](const auto& family) {
-    int t = 0;
-    for (int v : family) t += v;
-    return t;
-  };
-  EXPECT_EQ(total(sums.decades), 318);
-  EXPECT_EQ(sums.parityAndHalves[0] + sums.parityAndHalves[1], 318);
-  EXPECT_EQ(sums.parityAndHalves[2] + sums.parityAndHalves[3], 318);
-  EXPECT_EQ(total(sums.endDigits), 318);
-
-  // The right borders stay whole next to the widest sums.
   EXPECT_EQ(s.text(15, 38, 6), " 106 ║");
   EXPECT_EQ(s.text(16, 57, 6), " 265 ║");
   EXPECT_EQ(s.text(12, 70, 7), " 265  ║");
   EXPECT_EQ(s.text(4, 4, 23), "  1-53   18-0    35-0  ");
-}
-
-TEST(DrawStatistics, EmptyYearShowsZeros) {
-  Scenario s;
-  showYear(s, "");
-  Sums sums = shownSums(s);
-  EXPECT_EQ(sums.decades, (std::array<int, 5>{}));
-  EXPECT_EQ(sums.parityAndHalves, (std::array<int, 4>{}));
-  EXPECT_EQ(sums.endDigits, (std::array<int, 10>{}));
 }
 
 }  // namespace

@@ -2,19 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "draw_fixture.h"
-#include "frame/menus.h"
-#include "support/fixture.h"
 
 namespace {
 
-constexpr int kUtility = static_cast<int>(Menu::Utility);
-
-// Option 1 for the year; the script ends at the key wait under the finished screen.
-void viewYear(Scenario& s, const std::string& bytes) {
-  s.drive.file("samstag/1994", bytes);
-  s.text("1").text("1994\r");
-  s.runMenus(kUtility);
-}
+void viewYear(Scenario& s, const std::string& bytes) { showYearWith(s, "1", bytes); }
 
 struct Line {
   int row, column;
