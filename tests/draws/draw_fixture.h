@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "frame/menus.h"
 #include "support/fixture.h"
 
@@ -43,4 +45,24 @@ inline void showYearWith(Scenario& s, const std::string& option, const std::stri
   s.drive.file("samstag/1994", bytes);
   s.text(option).text("1994\r");
   s.runMenus(static_cast<int>(Menu::Utility));
+}
+
+// A span of the screen and the text it must hold.
+struct ScreenLine {
+  int row, column;
+  const char* text;
+};
+
+// The number of screen cells of a UTF-8 text: one per character.
+inline int cellsOf(const std::string& utf8) {
+  int n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+template <std::size_t N>
+void expectLines(Scenario& s, const ScreenLine (&lines)[N]) {
+  for (const ScreenLine& l : lines)
+    EXPECT_EQ(s.text(l.row, l.column, cellsOf(l.text)), l.text)
+        << "row " << l.row << ", column " << l.column;
 }

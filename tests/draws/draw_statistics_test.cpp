@@ -68,25 +68,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DrawStatisticsScreen, HitBalanceAndLabelsOfTheOneDrawYear) {
   Scenario s;
   showYear(s, drawLines(kExampleDraw));
-  EXPECT_EQ(s.text(10, 32, 28), "   S T A T I S T I K  1994  ");
-  // 1-17, 18-34, 35-49 in blocks from columns 4, 12, 20.
-  EXPECT_EQ(s.text(3, 4, 23), "   TREFFER    BILANZ   ");
-  EXPECT_EQ(s.text(4, 4, 23), "  1-0    18-0    35-0  ");
-  EXPECT_EQ(s.text(6, 4, 23), "  3-1    20-0    37-0  ");
-  EXPECT_EQ(s.text(14, 4, 23), " 11-1    28-0    45-1  ");
-  EXPECT_EQ(s.text(18, 4, 23), " 15-0    32-0    49-0  ");
-  EXPECT_EQ(s.text(15, 31, 11), " 1/9  - 1  ");
-  EXPECT_EQ(s.text(16, 46, 15), "UNGERADE -  5  ");
-  EXPECT_EQ(s.text(14, 66, 9), " 3 - 1   ");
+  const ScreenLine lines[] = {
+      {10, 32, "   S T A T I S T I K  1994  "},
+      // The hit balance: 1-17, 18-34, 35-49 in blocks from columns 4, 12, 20.
+      {3, 4, "   TREFFER    BILANZ   "},
+      {4, 4, "  1-0    18-0    35-0  "},
+      {6, 4, "  3-1    20-0    37-0  "},
+      {14, 4, " 11-1    28-0    45-1  "},
+      {18, 4, " 15-0    32-0    49-0  "},
+      {15, 31, " 1/9  - 1  "},
+      {16, 46, "UNGERADE -  5  "},
+      {14, 66, " 3 - 1   "},
+  };
+  expectLines(s, lines);
 }
 
 TEST(DrawStatisticsScreen, ThreeDigitSumsStayInsideTheirBoxes) {
   Scenario s;
   showYear(s, drawLines(std::vector<Draw>(53, Draw{1, 2, 11, 21, 31, 41})));
-  EXPECT_EQ(s.text(15, 38, 6), " 106 ║");
-  EXPECT_EQ(s.text(16, 57, 6), " 265 ║");
-  EXPECT_EQ(s.text(12, 70, 7), " 265  ║");
-  EXPECT_EQ(s.text(4, 4, 23), "  1-53   18-0    35-0  ");
+  // The right borders stay whole next to the widest sums.
+  const ScreenLine lines[] = {
+      {15, 38, " 106 ║"}, {16, 57, " 265 ║"}, {12, 70, " 265  ║"}, {4, 4, "  1-53   18-0    35-0  "}};
+  expectLines(s, lines);
 }
 
 }  // namespace

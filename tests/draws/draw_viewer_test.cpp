@@ -7,11 +7,6 @@ namespace {
 
 void viewYear(Scenario& s, const std::string& bytes) { showYearWith(s, "1", bytes); }
 
-struct Line {
-  int row, column;
-  const char* text;
-};
-
 TEST(DrawViewer, PlacesEveryWeekOfAFullYear) {
   Scenario s;
   const std::string bytes = drawLines(yearOfDraws(53));
@@ -20,7 +15,7 @@ TEST(DrawViewer, PlacesEveryWeekOfAFullYear) {
   EXPECT_EQ(s.text(3, 3, 76), "            " + s.program.draw.screenTitle +
                                   "   1994 (Ohne Zusatzzahl)    " + std::string(7, ' '));
   // Week labels end in their colon at base + 5; the numbers' last digits at base + 7, 10, ...
-  const Line lines[] = {
+  const ScreenLine lines[] = {
       {5, 3, "  1 : 3 11 19 27 38 45 "},   // week 1
       {13, 3, "  9 : 9 10 11 12 13 14 "},  // week 9
       {14, 3, " 10 :10 11 12 13 14 15 "},  // a two-digit first number leaves the colon
@@ -30,7 +25,7 @@ TEST(DrawViewer, PlacesEveryWeekOfAFullYear) {
       {21, 55, " 53 : 9 10 11 12 13 14 "},
       {22, 55, "                       "},
   };
-  for (const Line& l : lines) EXPECT_EQ(s.text(l.row, l.column, 23), l.text) << "row " << l.row;
+  expectLines(s, lines);
   EXPECT_EQ(s.screen().cell(14, 7).fg, s.program.ui.accentColour);
   EXPECT_EQ(s.screen().cell(14, 8).fg, s.program.ui.itemColour);
   EXPECT_NE(s.row(24).find("Taste = Hauptmenu"), std::string::npos);

@@ -1,11 +1,9 @@
 // UTILITY option 2: a new draw typed on the grid and appended to its year.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "draw_fixture.h"
 #include "frame/menus.h"
+#include "support/file_size_limit.h"
 #include "support/fixture.h"
 
 namespace {
@@ -80,33 +78,13 @@ TEST(NewDraw, ANumberTypedTwiceIsUnmarkedAndOneMoreIsAsked) {
   EXPECT_EQ(s.drive.read("samstag/1994"), drawLines(Draw{1, 2, 3, 4, 6, 17}));
 }
 
-// A file size limit just above the present file: the six lines cannot all go out.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
-
 TEST(NewDraw, AFailedWriteLeavesTheFileAndSaysTheDrawWasNotStored) {
   Scenario s;
   const std::string before = drawLines(yearOfDraws(2));
   s.drive.file("samstag/1994", before);
   typeNewDraw(s, "1994", {45, 3, 19, 11, 38, 27}, "j");
   {
-    FileSizeLimit limit(before.size() + 10);
+    FileSizeLimit limit(before.size() + 10);  // the six lines cannot all go out
     s.runMenus(kUtility);
   }
   EXPECT_EQ(s.drive.read("samstag/1994"), before);
