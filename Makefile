@@ -1,10 +1,15 @@
 # The two commands a newcomer needs: make run, make test.
 DRIVE_C := $(CURDIR)/build/drive_c
+DISKETTE := $(CURDIR)/build/run/diskette
 
-.PHONY: run test build build-test bench fuzz clean
+.PHONY: run test build build-test diskette bench fuzz clean
 
+# The first run installs the built diskette into drive C: with its installer (the key that
+# ends the installer is the program's first key); later runs start the program directly.
 run: build
-	@./tools/prepare_drive.sh "$(DRIVE_C)" build/run
+	@if [ ! -d "$(DRIVE_C)/quintob2" ]; then \
+	  mkdir -p "$(DRIVE_C)" && QUINTOB2_DRIVE_C="$(DRIVE_C)" "$(DISKETTE)/installer"; \
+	fi
 	QUINTOB2_DRIVE_C="$(DRIVE_C)" ./build/run/bin/quintob2
 
 build:
@@ -17,6 +22,10 @@ build-test:
 
 test: build-test
 	ctest --preset test
+
+# The diskette as an archive a player unpacks and installs from.
+diskette: build
+	cd build/run && cpack
 
 bench:
 	@cmake --preset bench >/dev/null

@@ -1,0 +1,41 @@
+# The distribution diskette: <build>/diskette with the installer at its root and quintob2/
+# holding the program, the three documents (code page 437, CR LF) and the year files of the
+# distributed history, which are empty. `cmake --install` writes it to a folder; cpack packs it.
+if(NOT TARGET installer)
+  return()
+endif()
+
+# The installer's steps without its main, for the tests that drive them in-process.
+set(INSTALLER_STEP_SOURCES ${INSTALLER_SOURCES})
+list(FILTER INSTALLER_STEP_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+
+add_executable(dos_text tools/dos_text.cpp src/console/cp437.cpp)
+target_include_directories(dos_text PRIVATE src)
+set_target_properties(dos_text PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+set(DISKETTE_DIR ${CMAKE_BINARY_DIR}/diskette)
+set(DISKETTE_DOCUMENTS anleit1.txt Anleit2.txt Readme.txt)
+list(TRANSFORM DISKETTE_DOCUMENTS PREPEND ${CMAKE_SOURCE_DIR}/dist/ OUTPUT_VARIABLE diskette_sources)
+
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/diskette.stamp
+  COMMAND ${CMAKE_COMMAND}
+          -D DISKETTE=${DISKETTE_DIR}
+          -D INSTALLER=$<TARGET_FILE:installer>
+          -D PROGRAM=$<TARGET_FILE:quintob2>
+          -D DOS_TEXT=$<TARGET_FILE:dos_text>
+          -D DIST=${CMAKE_SOURCE_DIR}/dist
+          "-DDOCUMENTS=${DISKETTE_DOCUMENTS}"
+          -P ${CMAKE_SOURCE_DIR}/cmake/make_diskette.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/diskette.stamp
+  DEPENDS installer quintob2 dos_text ${diskette_sources} ${CMAKE_SOURCE_DIR}/cmake/make_diskette.cmake
+  COMMENT "Assembling the diskette in ${DISKETTE_DIR}"
+  VERBATIM)
+add_custom_target(diskette ALL DEPENDS ${CMAKE_BINARY_DIR}/diskette.stamp)
+
+install(DIRECTORY ${DISKETTE_DIR}/ DESTINATION . USE_SOURCE_PERMISSIONS)
+set(CPACK_GENERATOR TGZ)
+set(CPACK_PACKAGE_NAME quintoballe)
+set(CPACK_PACKAGE_FILE_NAME quintoballe-${PROJECT_VERSION}-diskette)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+include(CPack)

@@ -1,0 +1,24 @@
+#pragma once
+// The installer: one pass that creates the program's tree on drive C: and copies the
+// distribution from drive A:, with its progress shown in a window.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "installer/install_files.h"
+
+struct InstallDrives {
+  std::filesystem::path driveA;  // the diskette: <A>/quintob2/... is a:\quintob2\...
+  std::filesystem::path driveC;  // the target: <C>/quintob2 is c:\quintob2
+};
+
+// Step 15: waits until a key is available and leaves it unread for whatever runs next.
+using KeyWait = std::function<void(const Screen&)>;
+
+// Runs the sixteen steps in order. Copies that fail are reported on the screen and returned;
+// a directory or year file that cannot be created, or an unusable drive C:, throws
+// InstallError at once and nothing more is touched.
+std::vector<std::string> runInstaller(Console& console, const InstallDrives& drives,
+                                      const KeyWait& waitForKey);

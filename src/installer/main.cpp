@@ -1,0 +1,74 @@
+// installer: run once from the diskette; installs the program on drive C:.
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "console/terminal_console.h"
+#include "installer/installer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path fromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? fs::path(value) : fs::path();
+}
+
+// Drive A: is the diskette the installer was started from.
+fs::path driveA() {
+  if (fs::path a = fromEnvironment("QUINTOB2_DRIVE_A"); !a.empty()) return a;
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path(".") : self.parent_path();
+}
+
+fs::path driveC() {
+  if (fs::path c = fromEnvironment("QUINTOB2_DRIVE_C"); !c.empty()) return c;
+  if (fs::path home = fromEnvironment("HOME"); !home.empty()) return home;
+  return ".";
+}
+
+// Blocks until the terminal has a key, without reading it: the key stays for the program that
+// is started next. A signal lets the console act on it (SIGINT, SIGTERM, SIGHUP end the run).
+void waitForKeyUnread(Console& console, const Screen& screen) {
+  console.present(screen);
+  for (;;) {
+    struct pollfd pfd{STDIN_FILENO, POLLIN, 0};
+    int ready = ::poll(&pfd, 1, -1);
+    if (ready > 0 || (ready < 0 && errno != EINTR)) return;
+    if (console.pollKey(screen)) return;
+  }
+}
+
+}  // namespace
+
+int main() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "installer: braucht ein Terminal (stdin und stdout)\n");
+    return 2;
+  }
+  InstallDrives drives{driveA(), driveC()};
+  std::optional<InstallError> failure;
+  std::vector<std::string> reports;
+  int code = runOnTerminal([&](Console& console) {
+    try {
+      reports = runInstaller(console, drives,
+                             [&](const Screen& screen) { waitForKeyUnread(console, screen); });
+    } catch (const InstallError& e) {
+      failure = e;
+    }
+  });
+  // What went wrong is repeated once the screen is gone, so it stays in the terminal.
+  for (const auto& report : reports) std::fprintf(stderr, "installer: %s\n", report.c_str());
+  if (failure) {
+    std::fprintf(stderr, "installer: Fehler in Schritt %d: %s\n", failure->step, failure->what());
+    return 1;
+  }
+  return code;
+}
