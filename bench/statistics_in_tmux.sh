@@ -18,7 +18,15 @@ for d in mittwa mittwb; do
   y=1986; while [ $y -le 2030 ]; do : > "$drive/quintob2/$d/$y"; y=$((y + 1)); done
 done
 
-waitFor() { while ! $T capture-pane -p -t q | grep -q "$1"; do sleep 0.01; done; }
+# Waits up to 10 s for a text on the screen.
+waitFor() {
+  n=0
+  while ! $T capture-pane -p -t q | grep -q "$1"; do
+    n=$((n + 1))
+    [ $n -le 1000 ] || { echo "no \"$1\" on the screen" >&2; exit 1; }
+    sleep 0.01
+  done
+}
 
 $T new -d -x 80 -y 25 -s q "QUINTOB2_DRIVE_C=$drive $bin"
 waitFor "Ihr  wahl"

@@ -57,7 +57,7 @@ class Enumeration {
       // A complete candidate: the one keyboard poll, then the check from checkLevel on.
       if (auto key = p_.console.pollKey(p_.screen); key && *key == keys::kEsc) return;
       if (checkFrom(r.checkLevel)) {
-        acceptRow();
+        acceptor_.accept(p_, row_);
         if (r.checkLevel == kStopLevel) return;
         releasePosition(6);
       }
@@ -131,8 +131,6 @@ class Enumeration {
       --counts_.low;
     p_.run.inRowMark[static_cast<std::size_t>(x)] = 0;
   }
-
-  void acceptRow() { acceptor_.accept(p_, row_); }
 
   // The value behind "Durchgesucht:": it reaches n when the first index runs out.
   void showSearched() {

@@ -20,7 +20,7 @@ std::string saveHeaderText(const Program& p);
 // double quotes without them.
 std::string reportNameOf(const std::string& typed);
 
-// The part of a save after its counting run found rows (header values set): the header, the
+// The steps of a save after its counting run found rows (header values set): the header, the
 // writing run, closing, back to the draw directory and the closing key. A write that fails
 // after the report was opened leaves what was written and tells the player.
 void writeReport(Program& p, void (*writingRun)(Program&));
