@@ -1,0 +1,6 @@
+#pragma once
+// The classes of a system number: decade, end digit, even/odd, 1-24/25-49.
+#include "state/program.h"
+
+// Adds number n (1-49) to the class counts of the set.
+void countNumberClasses(Program& p, int n);

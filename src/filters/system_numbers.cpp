@@ -1,0 +1,141 @@
+// FILTER option 1: a new system-number set, chosen over the hit balance of the current year.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "draws/draw_file.h"
+#include "filters/filter_options.h"
+#include "filters/number_classes.h"
+#include "frame/number_entry.h"
+#include "frame/screen_kit.h"
+#include "state/print_form.h"
+
+using namespace colours;
+
+namespace {
+
+constexpr int kSmallestSet = 8, kLargestSet = 15;
+constexpr int kSizeRow = 3, kSizeLabelColumn = 9, kSizeColumn = 22;
+
+constexpr BoxGeometry kBalanceBox{2, 3, 21, 3, 20, 23};
+constexpr int kBalanceFirstRow = 4, kBalanceLastRow = 20;
+constexpr int kBalanceBlocks[] = {4, 12, 20};
+constexpr int kBalanceTitleRow = 3, kBalanceTitleColumn = 4;
+constexpr int kBalanceYearRow = 20, kBalanceYearColumn = 21;
+
+constexpr BoxGeometry kEntryBox{10, 53, 12, 11, 11, 20};
+
+constexpr int kSizeStatus = 1, kEntryStatus = 9;
+constexpr int kSetChooser = 2;
+
+void discardSet(Program& p) {
+  NumberSet& s = p.set;
+  p.run.clearRowTable();
+  s.workNumbers.fill(0);
+  s.decadeCount.fill(0);
+  s.endDigitCount.fill(0);
+  s.systemNumbers.fill(0);
+  s.evenCount = s.oddCount = s.lowCount = s.highCount = 0;
+}
+
+int askSetSize(Program& p) {
+  p.ui.fieldWidth = 2;
+  for (;;) {
+    printAt(p, kSizeRow, kSizeLabelColumn, p.ui.itemColour, kGrey, "Zahlenmenge:   ");
+    readNumberField(p, kSizeRow, kSizeColumn);
+    long long m = entryValue(p);
+    if (m >= kSmallestSet && m <= kLargestSet) return static_cast<int>(m);
+  }
+}
+
+// The four-digit year of the system date names the current year's draw file.
+std::string currentYearText(Program& p) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d", p.console.now().year);
+  std::string text = buf;
+  return text.substr(text.size() - 4);
+}
+
+// The installer creates year files up to 2030 only; a later year (or any year whose file is
+// simply not there yet) has had no draws, so it must not end the run. A missing draw directory
+// and every other failure still go to the error handler.
+void loadCurrentYear(Program& p) {
+  namespace fs = std::filesystem;
+  p.year.yearText = currentYearText(p);
+  std::error_code ec;
+  bool fileMissing = fs::symlink_status(currentFile(p, p.year.yearText), ec).type() == fs::file_type::not_found;
+  if (fileMissing && fs::is_directory(p.currentDirectory, ec)) {
+    parseDrawFile("", p.year);
+    return;
+  }
+  loadDrawFile(p);
+}
+
+void showHitBalance(Program& p) {
+  drawMenuBox(p, kBalanceBox);
+  const int perBlock = kBalanceLastRow - kBalanceFirstRow + 1;
+  for (int x = 1; x <= p.highestNumber; ++x) {
+    int block = kBalanceBlocks[(x - 1) / perBlock];
+    int row = kBalanceFirstRow + (x - 1) % perBlock;
+    printAt(p, row, x < 10 ? block + 1 : block, p.ui.itemColour, kGrey, numberText(x));
+    printAt(p, row, block + 3, "-");
+    printAt(p, row, block + 4, p.ui.accentColour, kGrey,
+            std::to_string(p.year.numberHits[static_cast<std::size_t>(x)]));
+  }
+  printAt(p, kBalanceYearRow, kBalanceYearColumn, kGrey, p.ui.accentColour, p.year.yearText);
+  printAt(p, kBalanceTitleRow, kBalanceTitleColumn, "   TREFFER    BILANZ   ");
+}
+
+std::int32_t rowCountOf(int m) {
+  return static_cast<std::int32_t>(static_cast<long long>(m) * (m - 1) * (m - 2) * (m - 3) * (m - 4) *
+                                   (m - 5) / 720);
+}
+
+void saveSet(Program& p, int m) {
+  NumberSet& s = p.set;
+  s.systemNumberCount = m;
+  int k = 0;
+  for (int x = 1; x <= p.highestNumber; ++x) {
+    if (p.ui.numberMarks[static_cast<std::size_t>(x)] != 1) continue;
+    s.workNumbers[static_cast<std::size_t>(++k)] = x;
+    countNumberClasses(p, x);
+  }
+  std::copy_n(s.workNumbers.begin() + 1, m, s.systemNumbers.begin() + 1);
+
+  ProbabilityValues& v = p.values;
+  v.evenValue = std::min(6, s.evenCount);
+  v.oddValue = std::min(6, s.oddCount);
+  v.lowValue = std::min(6, s.lowCount);
+  v.highValue = std::min(6, s.highCount);
+  for (std::size_t d = 0; d < s.decadeCount.size(); ++d) v.decadeValue[d] = std::min(6, s.decadeCount[d]);
+  for (std::size_t e = 0; e < s.endDigitCount.size(); ++e) v.endDigitValue[e] = std::min(5, s.endDigitCount[e]);
+}
+
+}  // namespace
+
+void defineSystemNumbers(Program& p) {
+  discardSet(p);
+  showStatusLine(p, kSizeStatus);
+  p.ui.numberMarks.fill(0);
+  drawMarkedGrid(p);
+
+  int m = askSetSize(p);
+
+  loadCurrentYear(p);
+  showHitBalance(p);
+
+  // Set before the player confirms: the menus show the row count of the size typed last.
+  p.set.fullRowCount = rowCountOf(m);
+
+  drawMenuBox(p, kEntryBox);
+  showStatusLine(p, kEntryStatus);
+  p.ui.markCount = m;
+  enterMarkedNumbers(p);
+
+  p.ui.chooserTitles[kSetChooser] = "    Lottozahlen   sichern   :";
+  p.ui.chooserTitleIndex = kSetChooser;
+  askYesNo(p);
+  if (p.ui.chooserAnswer != 1) return;
+  saveSet(p, m);
+}
