@@ -1,5 +1,6 @@
 #include "draws/draw_file.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frame/number_entry.h"
@@ -9,6 +10,8 @@ namespace {
 
 constexpr int kMostDraws = 53;
 constexpr char kEndOfFile = '\x1a';
+constexpr int kHighest = 49;
+constexpr int kTooLarge = 1000;
 
 // The sequential number reader of the draw files. One token: leading blanks skipped; the
 // number ends at a blank, a comma, CR or 1Ah; tabs and LFs inside it are skipped. After it,
@@ -25,15 +28,16 @@ class NumberReader {
   // The next number; -1 for a token that is not a whole number from 0 to 49.
   int next() {
     while (i_ < b_.size() && b_[i_] == ' ') ++i_;
-    std::string digits;
+    int value = 0;
     bool bad = false;
     while (i_ < b_.size()) {
       char c = b_[i_];
       if (c == ' ' || c == ',' || c == '\r') break;
       ++i_;
       if (c == '\t' || c == '\n') continue;
-      if (c >= '0' && c <= '9' && digits.size() < 3)
-        digits.push_back(c);
+      if (c >= '0' && c <= '9')
+        // Held at a bound so that no length of digits can overflow; leading zeros are fine.
+        value = std::min(value * 10 + (c - '0'), kTooLarge);
       else
         bad = true;
     }
@@ -44,9 +48,8 @@ class NumberReader {
       ++i_;
       if (i_ < b_.size() && b_[i_] == '\n') ++i_;
     }
-    if (bad) return -1;
-    int value = digits.empty() ? 0 : std::stoi(digits);
-    return value <= 49 ? value : -1;
+    if (bad || value > kHighest) return -1;
+    return value;
   }
 
  private:

@@ -1,5 +1,38 @@
 #include "full_system/full_system_menu.h"
 
-// Built by the full-system work; until then the options return to the menu.
-void enterFullSystemMenu(Program&) {}
-void dispatchFullSystemMenu(Program&) {}
+#include "frame/screen_kit.h"
+#include "full_system/row_engine.h"
+#include "full_system/row_statistics.h"
+#include "full_system/row_test.h"
+#include "full_system/system_report.h"
+
+void copyWorkNumbers(Program& p) {
+  for (int k = 1; k <= p.set.systemNumberCount; ++k)
+    p.set.workNumbers[static_cast<std::size_t>(k)] = p.set.systemNumbers[static_cast<std::size_t>(k)];
+}
+
+void enterFullSystemMenu(Program& p) {
+  RunState& r = p.run;
+  r.reducedMode = 0;
+  r.testMode = 0;
+  r.rowNumber = 0;
+  r.showRows = 0;
+  r.reducedCount = 0;
+  showStatusLine(p, 0);
+}
+
+void dispatchFullSystemMenu(Program& p) {
+  copyWorkNumbers(p);
+  const std::string& key = p.ui.lastKey;
+  if (key == "1") {
+    p.run.showRows = 1;
+    runFullSystem(p);
+  } else if (key == "2") {
+    runFullSystem(p);
+    showRowStatistics(p);
+  } else if (key == "3") {
+    runRowTest(p);
+  } else if (key == "4") {
+    saveFullSystem(p);
+  }
+}

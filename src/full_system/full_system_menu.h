@@ -4,3 +4,6 @@
 
 void enterFullSystemMenu(Program& p);
 void dispatchFullSystemMenu(Program& p);
+
+// The saved set into the work list, before every option of VOLLSYSTEM and SPARSYSTEM.
+void copyWorkNumbers(Program& p);

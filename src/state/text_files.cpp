@@ -116,7 +116,8 @@ void requireDirectory(const std::filesystem::path& dir) {
 }
 
 std::string readTextFile(const std::filesystem::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a FIFO under the name cannot hang the program; only regular files are read.
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) fail(errno, true, file.string());
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -186,11 +187,15 @@ ReportFile::ReportFile(const std::filesystem::path& dir, std::string_view name) 
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd < 0) fail(errno == ENOENT ? ENOTDIR : errno, false, dir.string());
   std::string n(name);
-  int fd = ::openat(dfd, n.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  // Non-blocking open: a FIFO under the name must not hang the program (it is refused below).
+  int fd = ::openat(dfd, n.c_str(),
+                    O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
   int e = errno;
   ::close(dfd);
   if (fd < 0) {
-    // A symbolic link (ELOOP) or a directory (EISDIR) under the name is a bad file name.
+    // A symbolic link (ELOOP), a directory (EISDIR) or a FIFO or device (ENXIO) under the name
+    // is a bad file name.
+    if (e == ENXIO) throw ProgramError(errors::kBadFileName, n);
     fail(e, false, n);
   }
   struct stat st{};
@@ -198,6 +203,7 @@ ReportFile::ReportFile(const std::filesystem::path& dir, std::string_view name) 
     ::close(fd);
     throw ProgramError(errors::kBadFileName, n);
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // Continue at an end-of-file mark if the file has one.
   std::string old;
   int rfd = ::openat(AT_FDCWD, (dir / n).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);

@@ -1,0 +1,60 @@
+// UTILITY option 2 "Neue Ziehung": one more draw appended to its year as week nextWeek.
+#include <array>
+#include <string>
+
+#include "draws/draw_file.h"
+#include "draws/utility_options.h"
+#include "draws/year_prompt.h"
+#include "frame/number_entry.h"
+#include "frame/screen_kit.h"
+#include "state/print_form.h"
+#include "state/program_error.h"
+
+using namespace colours;
+
+namespace {
+
+constexpr int kPromptRow = 4;
+constexpr BoxGeometry kCountBox{10, 53, 12, 11, 11, 20};
+constexpr int kStoreTitle = 2;
+
+}  // namespace
+
+void enterNewDraw(Program& p) {
+  showStatusLine(p, 9);
+  // The status line's colours: 7 on the backdrop.
+  askYear(p, kPromptRow, kGrey, p.ui.backdropColour);
+
+  p.ui.entryCount = 6;
+  drawEntryGrid(p);
+  drawMenuBox(p, kCountBox);
+  enterNumbers(p);
+
+  // The marks in ascending order are the draw.
+  std::array<int, 6> draw{};
+  std::size_t k = 0;
+  for (int x = 1; x <= p.highestNumber; ++x) {
+    auto& mark = p.ui.entryMarks[static_cast<std::size_t>(x)];
+    if (mark == 1 && k < draw.size()) {
+      draw[k++] = x;
+      p.set.workNumbers[k] = x;
+    }
+    mark = 0;
+  }
+
+  p.ui.chooserTitles[kStoreTitle] =
+      "ACHTUNG: " + p.year.yearText + "  KW " + numberText(p.year.nextWeek) + "  SPEICHERN";
+  p.ui.chooserTitleIndex = kStoreTitle;
+  askYesNo(p);
+  if (p.ui.chooserAnswer == 0) return;
+
+  try {
+    appendDraw(p, draw);
+  } catch (const ProgramError&) {
+    // The file is as it was before; the player must not take the draw for stored.
+    showFault(p, "Ziehung NICHT gespeichert : Fehler beim Schreiben");
+    return;
+  }
+  showStatusLine(p, 14);
+  waitKey(p);
+}

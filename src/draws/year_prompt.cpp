@@ -1,0 +1,14 @@
+#include "draws/year_prompt.h"
+
+#include "draws/draw_file.h"
+#include "frame/screen_kit.h"
+
+namespace {
+constexpr int kPromptColumn = 43, kYearColumn = 56, kYearWidth = 5;
+}
+
+void askYear(Program& p, int row, int fg, int bg) {
+  printAt(p, row, kPromptColumn, fg, bg, "Jahr bitte :        ");
+  p.ui.fieldWidth = kYearWidth;
+  selectYear(p, row, kYearColumn);
+}

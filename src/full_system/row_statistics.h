@@ -1,0 +1,6 @@
+#pragma once
+// How often each system number occurs in the rows of the last run.
+#include "state/program.h"
+
+// After "Rechnen" of VOLLSYSTEM and SPARSYSTEM; nothing when the run produced no row.
+void showRowStatistics(Program& p);

@@ -1,0 +1,64 @@
+#include "full_system/row_viewer.h"
+
+#include "frame/screen_kit.h"
+#include "state/print_form.h"
+
+using namespace colours;
+
+namespace {
+
+constexpr int kTitleRow = 10, kLeftColumn = 3, kInnerWidth = 32;
+
+// Blanks in front of a row number so that its colon stands in column 10.
+int numberIndent(int rowNumber) {
+  if (rowNumber <= 9) return 4;
+  if (rowNumber <= 99) return 3;
+  if (rowNumber <= 999) return 2;
+  if (rowNumber <= 9999) return 1;
+  return 0;
+}
+
+void writePage(Program& p) {
+  RunState& r = p.run;
+  for (int row = 1; row <= r.pageFill; ++row) {
+    ++r.rowNumber;
+    p.save.file.write(reportRowLine(r.rowNumber, &r.rowTable[static_cast<std::size_t>(row)][1]));
+  }
+}
+
+void showPageOnScreen(Program& p) {
+  RunState& r = p.run;
+  drawMenuBox(p, {kTitleRow - 1, kLeftColumn, r.pageFill + 11, kTitleRow, r.pageFill + 10, kInnerWidth});
+  printAt(p, kTitleRow, kLeftColumn + 1, kGrey, p.ui.accentColour, "  AKPZEPTIERTE   6er   REIHEN   ");
+  for (int row = 1; row <= r.pageFill; ++row) {
+    ++r.rowNumber;
+    p.screen.color(p.ui.accentColour, kGrey);
+    p.screen.locate(kTitleRow + row, kLeftColumn + 1);
+    p.screen.printChar(' ', numberIndent(r.rowNumber));
+    p.screen.print(numberText(r.rowNumber) + ":");
+    p.screen.color(p.ui.itemColour, kGrey);
+    for (int k = 1; k <= 6; ++k) {
+      int x = r.rowTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(k)];
+      p.screen.print((x <= 9 ? " " : "") + numberPrint(x));
+    }
+  }
+  showStatusLine(p, 2);
+  p.screen.color(p.ui.itemColour, kGrey);
+  waitKey(p);
+  if (p.ui.lastKey == keys::kEsc) r.checkLevel = 7;
+}
+
+}  // namespace
+
+std::string reportRowLine(int rowNumber, const int* numbers) {
+  std::string line = "\t" + numberPrint(rowNumber) + ":";
+  for (int k = 0; k < 6; ++k) line += "\t" + numberPrint(numbers[k]);
+  return line + "\r\n";
+}
+
+void showPage(Program& p) {
+  if (p.save.activeSave == 1)
+    writePage(p);
+  else
+    showPageOnScreen(p);
+}

@@ -1,0 +1,135 @@
+#include "full_system/system_report.h"
+
+#include "frame/line_input.h"
+#include "frame/screen_kit.h"
+#include "full_system/row_engine.h"
+#include "state/cp437_text.h"
+#include "state/directories.h"
+#include "state/print_form.h"
+#include "state/program_error.h"
+
+namespace {
+
+constexpr BoxGeometry kNameBox{15, 25, 17, 16, 16, 25};
+constexpr int kNameRow = 16, kNameColumn = 27;
+constexpr int kLongestName = 255;
+constexpr const char* kReportDirectory = "\\quintob2\\erfindung";
+constexpr const char* kIncompleteReport = "Schreibfehler : Bericht nur unvollständig gespeichert";
+
+// Name box, name, report directory, open: the steps that start again on a refused name.
+void openReportByName(Program& p) {
+  for (;;) {
+    try {
+      p.save.activeSave = 1;
+      showStatusLine(p, 4);
+      drawMenuBox(p, kNameBox);
+      printAt(p, kNameRow, kNameColumn, "NAME: ? ");
+      p.save.saveName = reportNameOf(readLine(p, kLongestName));
+      changeDirectory(p, kReportDirectory);
+      p.save.file = ReportFile(p.currentDirectory, p.save.saveName);
+      return;
+    } catch (const ProgramError& e) {
+      if (e.number != errors::kBadFileName && e.number != errors::kDiskNotReady) throw;
+      beep(p);
+    }
+  }
+}
+
+std::string valuesLine(const char* label, const int* values, int count) {
+  std::string line = label;
+  for (int i = 0; i < count; ++i) line += " " + numberPrint(values[i]) + " ";
+  return line;
+}
+
+}  // namespace
+
+std::string reportNameOf(const std::string& typed) {
+  std::size_t start = typed.find_first_not_of(' ');
+  if (start == std::string::npos) return "";
+  if (typed[start] == '"') {
+    std::size_t end = typed.find('"', start + 1);
+    return typed.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+  }
+  return typed.substr(start, typed.find(',', start) - start);
+}
+
+std::string saveHeaderText(const Program& p) {
+  const NumberSet& s = p.set;
+  const ProbabilityValues& v = p.values;
+  const SaveState& save = p.save;
+  const int n = s.systemNumberCount;
+  std::string numbers;
+  for (int k = 1; k <= n; ++k) numbers += numberPrint(s.workNumbers[static_cast<std::size_t>(k)]);
+  const int digits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const std::string lines[] = {
+      "",
+      kReportCredit,
+      "SYSTEMWAHL ...........:" + numberPrint(n) + "Zahlen",
+      "VOLLSYSTEM NORMAL ....:" + numberPrint(s.fullRowCount) + "Reihen",
+      save.systemLabel + numberPrint(save.savedRowCount) + "Reihen",
+      "GEWINN GARANTIE ......: 6 zu " + save.guaranteeText + " %",
+      "",
+      "SYSTEMZAHLEN :",
+      numbers,
+      "",
+      "FILTER.......\t\tGERADE\tUNGERADE\t1....24\t\t25...49",
+      "Höchste Wert:\t\t" + numberPrint(v.evenValue) + "\t" + numberPrint(v.oddValue) + "\t\t" +
+          numberPrint(v.lowValue) + "\t\t" + numberPrint(v.highValue),
+      "",
+      valuesLine("FILTER-ZEHNER :", digits, 5),
+      valuesLine("Höchste   Wert:", v.decadeValue.data(), 5),
+      "",
+      valuesLine("FILTER-ENDZIF.:", digits, 10),
+      valuesLine("Höchste  Wert :", v.endDigitValue.data(), 10),
+      "",
+      "\t" + save.runTitle,
+      "",
+  };
+  std::string text;
+  for (const auto& line : lines) text += toCp437(line) + "\r\n";
+  return text;
+}
+
+void writeSaveHeader(Program& p) {
+  openReportByName(p);
+  p.save.file.write(saveHeaderText(p));
+}
+
+void writeReport(Program& p, void (*writingRun)(Program&)) {
+  bool complete = true;
+  try {
+    writeSaveHeader(p);
+    p.run.showRows = 1;
+    writingRun(p);
+  } catch (const ProgramError&) {
+    // Before the report was open (a missing report directory) the error is the handler's.
+    if (!p.save.file.isOpen()) throw;
+    complete = false;
+  }
+  try {
+    p.save.file.close();
+  } catch (const ProgramError&) {
+    complete = false;
+  }
+  changeDirectory(p, p.draw.drawDirectory);
+  if (!complete) {
+    p.save.activeSave = 0;
+    showFault(p, kIncompleteReport);
+    return;
+  }
+  eraseBox(p, kNameBox);
+  showStatusLine(p, 14);
+  waitKey(p);
+  p.save.activeSave = 0;
+}
+
+void saveFullSystem(Program& p) {
+  runFullSystem(p);
+  if (p.run.acceptedCount == 0) return;
+  SaveState& s = p.save;
+  s.runTitle = "ABWICKLUNG VOLLSYSTEM :";
+  s.systemLabel = "VOLLSYSTEM COMPUTER ..:";
+  s.guaranteeText = "100";
+  s.savedRowCount = p.run.acceptedCount;
+  writeReport(p, runFullSystem);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The text report of a full or reduced system: header and numbered row lines, appended to a
+// file that the player names in the report directory.
+#include <string>
+
+#include "state/program.h"
+
+// VOLLSYSTEM option 4.
+void saveFullSystem(Program& p);
+
+// Asks for the report name and opens the report for appending in "\quintob2\erfindung"
+// (a refused name or a drive not ready asks again), then writes the 21 header lines from
+// p.save's header values. Leaves the report open and activeSave at 1.
+void writeSaveHeader(Program& p);
+
+// The 21 header lines in code page 437.
+std::string saveHeaderText(const Program& p);
+
+// The name as the prompt takes it: leading blanks dropped, up to the first comma; a text in
+// double quotes without them.
+std::string reportNameOf(const std::string& typed);
+
+// The steps of a save after its counting run found rows (header values set): the header, the
+// writing run, closing, back to the draw directory and the closing key. A write that fails
+// after the report was opened leaves what was written and tells the player.
+void writeReport(Program& p, void (*writingRun)(Program&));
+
+// The author credit ending line 2 of every report.
+inline constexpr const char* kReportCredit = "QUINTOBALLE V2.0  Systemlotto 6 aus 49";

@@ -1,0 +1,38 @@
+#include "reduced_system/reduced_report.h"
+
+#include <cstdio>
+#include <string>
+
+#include "full_system/system_report.h"
+#include "reduced_system/reduced_engine.h"
+
+float guaranteePercentOf(int keptRows, int acceptedRows) {
+  const float share = static_cast<float>(keptRows) / static_cast<float>(acceptedRows);
+  return 100.0f * share;
+}
+
+std::string singleText(float value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(value < 0 ? -value : value));
+  std::string digits = buf;
+  // A value below 1 has no leading zero (".5").
+  if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
+  return (value < 0 ? "-" : " ") + digits;
+}
+
+std::string guaranteeTextOf(float percent) { return singleText(percent).substr(0, 5); }
+
+void saveReducedSystem(Program& p) {
+  SaveState& s = p.save;
+  s.runTitle = "ABWICKLUNG SPARSYSTEM :";
+  s.activeSave = 1;
+  askVersionAndRun(p);
+  if (p.run.reducedCount == 0) {
+    s.activeSave = 0;
+    return;
+  }
+  s.systemLabel = "SPARSYSTEM COMPUTER ..:";
+  s.guaranteeText = guaranteeTextOf(guaranteePercentOf(p.run.reducedCount, p.run.acceptedCount));
+  s.savedRowCount = p.run.reducedCount;
+  writeReport(p, runReducedSystem);
+}

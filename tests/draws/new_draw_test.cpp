@@ -1,0 +1,95 @@
+// UTILITY option 2: a new draw typed on the grid and appended to its year.
+#include <gtest/gtest.h>
+
+#include "draw_fixture.h"
+#include "frame/menus.h"
+#include "support/file_size_limit.h"
+#include "support/fixture.h"
+
+namespace {
+
+constexpr int kUtility = static_cast<int>(Menu::Utility);
+
+// Option 2, the year, the numbers (each a field of two digits, shorter ones ended by Enter)
+// and the answer; the script ends at the key wait after the store, or in the menu after Nein.
+void typeNewDraw(Scenario& s, const std::string& year, const std::vector<int>& numbers,
+                 const std::string& answer) {
+  s.text("2").text(year + "\r");
+  for (int x : numbers) s.text(x < 10 ? std::to_string(x) + "\r" : std::to_string(x));
+  s.text(answer);
+}
+
+struct StoreCase {
+  const char* name;
+  std::string before;
+  const char* title;
+};
+
+class NewDraw : public testing::TestWithParam<StoreCase> {};
+
+TEST_P(NewDraw, AsksWithTheWeekAndAppendsInAscendingOrder) {
+  const StoreCase& c = GetParam();
+  Scenario s;
+  s.drive.file("samstag/1994", c.before);
+  typeNewDraw(s, "1994", {45, 3, 19, 11, 38, 27}, "j");
+  s.runMenus(kUtility);
+
+  std::string title = c.title;
+  EXPECT_EQ(s.text(15, 26, 33), title + std::string(33 - title.size(), ' '));
+  EXPECT_EQ(s.drive.read("samstag/1994"), c.before + drawLines(kExampleDraw));
+  EXPECT_NE(s.row(24).find("Taste = Hauptmenu"), std::string::npos);
+  EXPECT_EQ(s.console.beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Weeks, NewDraw,
+    testing::Values(StoreCase{"EmptyYear", "", "ACHTUNG: 1994  KW  1  SPEICHERN"},
+                    StoreCase{"AfterAnIncompleteDraw", drawLines(yearOfDraws(10)) + drawLines(Draw{4, 9, 33}),
+                              "ACHTUNG: 1994  KW  11  SPEICHERN"},
+                    StoreCase{"AfterAFullYear", drawLines(yearOfDraws(53)),
+                              "ACHTUNG: 1994  KW  54  SPEICHERN"}),
+    [](const testing::TestParamInfo<StoreCase>& i) { return i.param.name; });
+
+TEST(NewDraw, TheExampleDrawIsTheThirtyFiveBytesOfItsLines) {
+  Scenario s;
+  s.drive.file("samstag/1994", "");
+  typeNewDraw(s, "1994", {45, 3, 19, 11, 38, 27}, "j");
+  s.runMenus(kUtility);
+  EXPECT_EQ(s.drive.read("samstag/1994"),
+            " 3 \r\n 11 \r\n 19 \r\n 27 \r\n 38 \r\n 45 \r\n");
+  EXPECT_EQ(s.drive.read("samstag/1994").size(), 35u);
+}
+
+TEST(NewDraw, NeinLeavesTheFileAsItWas) {
+  Scenario s;
+  const std::string before = drawLines(yearOfDraws(2)) + "\x1a trailing text";
+  s.drive.file("samstag/1994", before);
+  typeNewDraw(s, "1994", {45, 3, 19, 11, 38, 27}, "n");
+  s.runMenus(kUtility);
+  EXPECT_EQ(s.drive.read("samstag/1994"), before);
+  EXPECT_EQ(s.text(1, 41, 7), "UTILITY");  // back in the menu
+}
+
+TEST(NewDraw, ANumberTypedTwiceIsUnmarkedAndOneMoreIsAsked) {
+  Scenario s;
+  s.drive.file("samstag/1994", "");
+  typeNewDraw(s, "1994", {5, 17, 5, 1, 2, 3, 4, 6}, "j");
+  s.runMenus(kUtility);
+  EXPECT_EQ(s.drive.read("samstag/1994"), drawLines(Draw{1, 2, 3, 4, 6, 17}));
+}
+
+TEST(NewDraw, AFailedWriteLeavesTheFileAndSaysTheDrawWasNotStored) {
+  Scenario s;
+  const std::string before = drawLines(yearOfDraws(2));
+  s.drive.file("samstag/1994", before);
+  typeNewDraw(s, "1994", {45, 3, 19, 11, 38, 27}, "j");
+  {
+    FileSizeLimit limit(before.size() + 10);  // the six lines cannot all go out
+    s.runMenus(kUtility);
+  }
+  EXPECT_EQ(s.drive.read("samstag/1994"), before);
+  EXPECT_NE(s.row(13).find("NICHT gespeichert"), std::string::npos) << s.row(13);
+  EXPECT_EQ(s.console.beeps, 1);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sstream>
+#include <sys/resource.h>
+
+#include "frame/menus.h"
+#include "full_system/row_viewer.h"
+#include "full_system/system_report.h"
+#include "support/fixture.h"
+#include "support/rows_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<int> kSet{3, 7, 12, 19, 25, 31, 40, 44};
+
+// The header of a full-system report on kSet with the values its save gives it ("ö" is 94h).
+const std::vector<std::string> kHeader{
+    "",
+    kReportCredit,
+    "SYSTEMWAHL ...........: 8 Zahlen",
+    "VOLLSYSTEM NORMAL ....: 28 Reihen",
+    "VOLLSYSTEM COMPUTER ..: 28 Reihen",
+    "GEWINN GARANTIE ......: 6 zu 100 %",
+    "",
+    "SYSTEMZAHLEN :",
+    " 3  7  12  19  25  31  40  44 ",
+    "",
+    "FILTER.......\t\tGERADE\tUNGERADE\t1....24\t\t25...49",
+    "H\x94" "chste Wert:\t\t 3 \t 5 \t\t 4 \t\t 4 ",
+    "",
+    "FILTER-ZEHNER :  0    1    2    3    4  ",
+    "H\x94" "chste   Wert:  2    2    1    1    2  ",
+    "",
+    "FILTER-ENDZIF.:  0    1    2    3    4    5    6    7    8    9  ",
+    "H\x94" "chste  Wert :  1    1    1    1    1    1    0    1    0    1  ",
+    "",
+    "\tABWICKLUNG VOLLSYSTEM :",
+    "",
+};
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::size_t end = bytes.find("\r\n", at);
+    if (end == std::string::npos) {
+      out.push_back(bytes.substr(at) + "<no CR LF>");
+      break;
+    }
+    out.push_back(bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  return out;
+}
+
+void expectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
+}
+
+// The report of kSet: header and the 28 rows in lexicographic order.
+std::vector<std::string> fullReport() {
+  std::vector<std::string> lines = kHeader;
+  std::vector<bool> pick(8, false);
+  std::fill(pick.begin(), pick.begin() + 6, true);
+  int number = 0;
+  do {
+    std::ostringstream line;
+    line << "\t " << ++number << " :";
+    for (int i = 0; i < 8; ++i)
+      if (pick[static_cast<std::size_t>(i)]) line << "\t " << kSet[static_cast<std::size_t>(i)] << " ";
+    lines.push_back(line.str());
+  } while (std::prev_permutation(pick.begin(), pick.end()));
+  return lines;
+}
+
+struct SaveScenario : Scenario {
+  SaveScenario() { defineSet(program, kSet); }
+  // VOLLSYSTEM, option 4, the typed names, the closing key.
+  void save(const std::vector<std::string>& names) {
+    keys({"4"});
+    for (const auto& n : names) text(n).keys({"\r"});
+    keys({"x"});
+  }
+  std::string report(const std::string& name) { return drive.read("erfindung/" + name); }
+};
+
+TEST(SystemReport, BytesOfAFullSystemReport) {
+  SaveScenario s;
+  s.save({"  bericht.txt"});
+  s.runMenus(static_cast<int>(Menu::FullSystem));
+  EXPECT_TRUE(s.console.keys.empty());
+  expectLines(linesOf(s.report("bericht.txt")), fullReport());
+  EXPECT_EQ(s.program.currentDirectory, s.drive.dir("samstag"));
+  EXPECT_EQ(s.program.save.activeSave, 0);
+  EXPECT_FALSE(s.program.save.file.isOpen());
+  EXPECT_EQ(s.console.beeps, 0);
+}
+
+TEST(SystemReport, RowLineBytes) {
+  const int row[] = {3, 7, 12, 19, 25, 31};
+  EXPECT_EQ(reportRowLine(12, row),
+            "\x09\x20\x31\x32\x20\x3A"
+            "\x09\x20\x33\x20\x09\x20\x37\x20\x09\x20\x31\x32\x20\x09\x20\x31\x39\x20"
+            "\x09\x20\x32\x35\x20\x09\x20\x33\x31\x20\x0D\x0A");
+}
+
+TEST(SystemReport, TwoSavesUnderOneNameAppend) {
+  SaveScenario s;
+  s.save({"doppelt"});
+  s.save({"doppelt"});
+  s.runMenus(static_cast<int>(Menu::FullSystem));
+  auto once = fullReport();
+  auto twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());
+  expectLines(linesOf(s.report("doppelt")), twice);
+}
+
+TEST(SystemReport, NameAsThePromptTakesIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"  abc", "abc"}, {"abc,def", "abc"}, {"\"a,b\"", "a,b"}, {"  \"x y\" z", "x y"},
+      {"   ", ""},      {",", ""},          {"a b", "a b"},
+  };
+  for (const auto& [typed, name] : cases) EXPECT_EQ(reportNameOf(typed), name) << typed;
+}
+
+// A refused name beeps and asks again; the good name that follows gets the one report, and
+// nothing is created or changed outside the report directory.
+TEST(SystemReport, RefusedNamesAskAgain) {
+  const char* refused[] = {"", "   ", "a/b", "/tmp/x", "..", "../samstag/1994", "ordner", "verweis"};
+  for (const char* name : refused) {
+    SCOPED_TRACE(name);
+    SaveScenario s;
+    fs::create_directory(s.drive.dir("erfindung") / "ordner");
+    s.drive.file("ziel", "unverändert");
+    fs::create_symlink(s.drive.dir("") / "ziel", s.drive.dir("erfindung") / "verweis");
+    s.drive.file("samstag/1994", "");
+    s.save({name, "gut"});
+    s.runMenus(static_cast<int>(Menu::FullSystem));
+    EXPECT_TRUE(s.console.keys.empty());
+    EXPECT_EQ(s.console.beeps, 1);
+    expectLines(linesOf(s.report("gut")), fullReport());
+    EXPECT_EQ(s.drive.read("ziel"), "unverändert");
+    EXPECT_EQ(s.drive.read("samstag/1994"), "");
+    EXPECT_FALSE(fs::exists(s.drive.dir("erfindung") / "a"));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(s.drive.dir("erfindung"))) ++entries;
+    EXPECT_EQ(entries, 3u);  // ordner, verweis, gut
+    EXPECT_EQ(s.program.currentDirectory, s.drive.dir("samstag"));
+    EXPECT_EQ(s.program.save.activeSave, 0);
+  }
+}
+
+TEST(SystemReport, NoAcceptedRowWritesNothing) {
+  SaveScenario s;
+  s.program.values.highValue = 0;
+  s.program.values.lowValue = 3;
+  s.keys({"4"});
+  s.runMenus(static_cast<int>(Menu::FullSystem));  // ends at the message's key wait
+  EXPECT_EQ(s.text(17, 10, 4), "Ihre");
+  EXPECT_TRUE(fs::is_empty(s.drive.dir("erfindung")));
+  EXPECT_EQ(s.program.save.activeSave, 0);
+}
+
+TEST(SystemReport, EscDuringTheWritingRunKeepsTheRowsWritten) {
+  SaveScenario s;
+  s.console.pollKeys[28 + 5] = keys::kEsc;  // the fifth candidate of the writing run
+  s.save({"halb"});
+  s.runMenus(static_cast<int>(Menu::FullSystem));
+  auto expected = fullReport();
+  expected.resize(kHeader.size() + 4);
+  expectLines(linesOf(s.report("halb")), expected);
+  EXPECT_EQ(s.program.save.activeSave, 0);
+  EXPECT_EQ(s.program.currentDirectory, s.drive.dir("samstag"));
+}
+
+// A file size limit makes the fourth row line fail: the three before it stay, the player is
+// told, and the program goes back to the menu with the draw directory current.
+TEST(SystemReport, FailedWriteKeepsTheTextBeforeAndSaysSo) {
+  SaveScenario s;
+  s.save({"voll"});
+  s.console.keys.pop_back();  // the script ends at the fault message's key wait
+  std::string before;
+  for (std::size_t i = 0; i < kHeader.size() + 3; ++i) before += fullReport()[i] + "\r\n";
+  // ö is two bytes in the source and one in the file.
+  std::size_t limit = before.size() - 3 + 10;
+
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = limit;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  s.runMenus(static_cast<int>(Menu::FullSystem));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  auto expected = fullReport();
+  expected.resize(kHeader.size() + 3);
+  expectLines(linesOf(s.report("voll")), expected);
+  EXPECT_NE(s.text(13, 9, 61).find("Schreibfehler : Bericht nur unvollständig gespeichert"), std::string::npos);
+  EXPECT_EQ(s.console.beeps, 1);
+  EXPECT_EQ(s.program.save.activeSave, 0);
+  EXPECT_FALSE(s.program.save.file.isOpen());
+  EXPECT_EQ(s.program.currentDirectory, s.drive.dir("samstag"));
+}
+
+TEST(SystemReport, MissingReportDirectoryEndsTheRun) {
+  SaveScenario s;
+  fs::remove(s.drive.dir("erfindung"));
+  s.save({"x"});
+  EXPECT_TRUE(s.runMenus(static_cast<int>(Menu::FullSystem)));  // the closing screen ended it
+}
+
+}  // namespace
