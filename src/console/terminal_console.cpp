@@ -312,6 +312,7 @@ class TerminalConsole final : public Console {
 
   void redrawAll(const Screen& s) {
     fresh_ = true;
+    tooSmall_ = false;  // a notice is drawn anew for the new size
     clearok(stdscr, TRUE);
     show(s);
   }
