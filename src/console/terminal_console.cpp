@@ -232,12 +232,13 @@ class TerminalConsole final : public Console {
     for (;;) {
       actOnSignals(s);
       if (auto key = tryReadKey(s)) return key;
-      // Input said ready but nothing can be read, again and again: the terminal is gone.
-      if (inputReported && readFailed_) {
-        if (++fruitlessReads > 100) terminalLost();
-      } else if (!readFailed_) {
+      // A key without a code of ours: read on, curses may hold more of what came with it.
+      if (!readFailed_) {
         fruitlessReads = 0;
+        continue;
       }
+      // Input said ready but nothing can be read, again and again: the terminal is gone.
+      if (inputReported && ++fruitlessReads > 100) terminalLost();
       int wait = -1;
       if (timeoutMs >= 0) {
         long long left = deadline - monotonicMs(CLOCK_MONOTONIC);
