@@ -5,6 +5,7 @@
 #include <string>
 
 #include "draw_fixture.h"
+#include "support/screen_checks.h"
 
 namespace {
 
@@ -81,6 +82,19 @@ TEST(DrawStatisticsScreen, HitBalanceAndLabelsOfTheOneDrawYear) {
       {14, 66, " 3 - 1   "},
   };
   expectLines(s, lines);
+  // Headings grey on the accent colour; labels in the item colour, figures in the accent colour.
+  const int item = s.program.ui.itemColour, accent = s.program.ui.accentColour;
+  struct Colours {
+    int row, column, length, fg, bg;
+  };
+  const Colours colours[] = {
+      {10, 32, 28, accent, 7}, {3, 4, 23, 7, accent},  {4, 5, 3, item, 7},    {4, 8, 1, accent, 7},
+      {14, 4, 4, item, 7},     {14, 8, 1, accent, 7},  {13, 30, 13, 7, accent}, {15, 31, 7, item, 7},
+      {15, 38, 3, accent, 7},  {13, 46, 16, 7, accent}, {16, 46, 10, item, 7}, {16, 57, 3, accent, 7},
+      {10, 65, 11, 7, accent}, {14, 66, 4, item, 7},  {14, 70, 3, accent, 7},
+  };
+  for (const Colours& c : colours)
+    EXPECT_TRUE(spanColours(s.screen(), c.row, c.column, c.length, c.fg, c.bg));
 }
 
 TEST(DrawStatisticsScreen, ThreeDigitSumsStayInsideTheirBoxes) {

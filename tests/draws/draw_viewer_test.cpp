@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "draw_fixture.h"
+#include "support/screen_checks.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ TEST(DrawViewer, PlacesEveryWeekOfAFullYear) {
       {22, 55, "                       "},
   };
   expectLines(s, lines);
+  EXPECT_TRUE(spanColours(s.screen(), 3, 3, 76, 7, s.program.ui.accentColour));  // the header line
   EXPECT_EQ(s.screen().cell(14, 7).fg, s.program.ui.accentColour);
   EXPECT_EQ(s.screen().cell(14, 8).fg, s.program.ui.itemColour);
   EXPECT_NE(s.row(24).find("Taste = Hauptmenu"), std::string::npos);

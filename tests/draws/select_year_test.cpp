@@ -1,10 +1,12 @@
 // The year field of the UTILITY options and the end of the run for a year without a file.
 #include <gtest/gtest.h>
 
+#include "console/cp437.h"
 #include "draws/draw_file.h"
 #include "frame/draw_types.h"
 #include "frame/menus.h"
 #include "support/fixture.h"
+#include "support/screen_checks.h"
 
 namespace {
 
@@ -38,6 +40,32 @@ INSTANTIATE_TEST_SUITE_P(
                     YearCase{"SaturdayFrom1955", DrawType::Saturday, 1995, "1954\r1955\r", "1955"},
                     YearCase{"UpToTheYearOfTheDate", DrawType::Saturday, 2026, "2027\r2026\r", "2026"}),
     [](const testing::TestParamInfo<YearCase>& i) { return i.param.name; });
+
+// Each UTILITY option asks the year on its own line of the menu box, before anything else is drawn.
+TEST(SelectYear, EveryOptionAsksOnItsOwnLine) {
+  struct PromptCase {
+    const char* option;
+    int row;
+    bool onBackdrop;  // "Neue Ziehung" keeps the colours of its status line
+    int status;
+  };
+  const PromptCase cases[] = {{"1", 3, false, 5}, {"2", 4, true, 9}, {"3", 5, false, 5}};
+  for (const PromptCase& c : cases) {
+    SCOPED_TRACE(c.option);
+    Scenario s;
+    s.text(c.option);
+    EXPECT_FALSE(s.runMenus(static_cast<int>(Menu::Utility)));  // waits in the year field
+    const Program& p = s.program;
+    const int fg = c.onBackdrop ? 7 : p.ui.itemColour, bg = c.onBackdrop ? p.ui.backdropColour : 7;
+    EXPECT_EQ(s.text(c.row, 43, 20), "Jahr bitte : _      ");
+    EXPECT_TRUE(spanColours(s.screen(), c.row, 43, 12, fg, bg));
+    EXPECT_TRUE(spanColours(s.screen(), c.row, 57, 6, fg, bg));
+    EXPECT_EQ(s.screen().cell(c.row, 56).fg, p.ui.itemColour);
+    EXPECT_TRUE(s.screen().cell(c.row, 56).blink);
+    const std::string& status = p.ui.statusTexts[static_cast<std::size_t>(c.status)];
+    EXPECT_EQ(s.text(24, 2, static_cast<int>(cp437::fromUtf8(status).size())), status);
+  }
+}
 
 // 01994 is a year in range, but it names a file that does not exist: the run ends.
 TEST(SelectYear, ALeadingZeroNamesAMissingFileAndEndsTheProgram) {
