@@ -36,6 +36,10 @@ TEST_P(NewDraw, AsksWithTheWeekAndAppendsInAscendingOrder) {
 
   std::string title = c.title;
   EXPECT_EQ(s.text(15, 26, 33), title + std::string(33 - title.size(), ' '));
+  // The count box hangs under the grid: its top edge on the grid's bottom edge.
+  EXPECT_EQ(s.text(10, 53, 22), "╔════════════════════╗");
+  EXPECT_EQ(s.text(11, 53, 18), "║Menge:  1  Zahl: ");
+  EXPECT_EQ(s.text(12, 53, 22), "╚════════════════════╝");
   EXPECT_EQ(s.drive.read("samstag/1994"), c.before + drawLines(kExampleDraw));
   EXPECT_NE(s.row(24).find("Taste = Hauptmenu"), std::string::npos);
   EXPECT_EQ(s.console.beeps, 0);
