@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "frame/menus.h"
 #include "full_system/row_viewer.h"
@@ -207,6 +208,37 @@ TEST(SystemReport, FailedWriteKeepsTheTextBeforeAndSaysSo) {
   EXPECT_EQ(s.program.save.activeSave, 0);
   EXPECT_FALSE(s.program.save.file.isOpen());
   EXPECT_EQ(s.program.currentDirectory, s.drive.dir("samstag"));
+}
+
+// A report that cannot even be opened (here: no file descriptor left; for a player a report
+// directory without write permission or a full disk) says so and leaves nothing pending: the
+// draw directory is current again, so the next draw file lands where it belongs. A save with
+// a refused and a good name comes first: the sanitizers' type checks need file descriptors
+// of their own the first time they meet a type, so everything is met before the limit.
+TEST(SystemReport, ReportThatCannotBeOpenedSaysSoAndRestoresTheDrawDirectory) {
+  SaveScenario s;
+  s.save({"", "gut"});
+  s.runMenus(static_cast<int>(Menu::FullSystem));  // ends at the menu's key wait
+  s.console.beeps = 0;
+  s.save({"zu"});
+  s.console.keys.pop_back();  // the script ends at the fault message's key wait
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+  int lowestFree = ::dup(0);
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  rlimit none = old;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  s.runMenus(static_cast<int>(Menu::FullSystem));
+  setrlimit(RLIMIT_NOFILE, &old);
+
+  EXPECT_NE(s.text(13, 9, 61).find("Schreibfehler : Bericht nicht gespeichert"), std::string::npos);
+  EXPECT_EQ(s.console.beeps, 1);
+  EXPECT_EQ(s.program.save.activeSave, 0);
+  EXPECT_EQ(s.program.currentDirectory, s.drive.dir("samstag"));
+  EXPECT_FALSE(fs::exists(s.drive.dir("erfindung") / "zu"));
+  expectLines(linesOf(s.report("gut")), fullReport());
 }
 
 TEST(SystemReport, MissingReportDirectoryEndsTheRun) {
