@@ -97,16 +97,18 @@ void writeSaveHeader(Program& p) {
 }
 
 void writeReport(Program& p, void (*writingRun)(Program&)) {
-  bool complete = true, opened = true;
+  // The header goes out whole or not at all: until it is written, nothing of the report is
+  // in the file.
+  bool complete = true, headerWritten = false;
   try {
     writeSaveHeader(p);
+    headerWritten = true;
     p.run.showRows = 1;
     writingRun(p);
   } catch (const ProgramError& e) {
     // A missing report directory is the handler's (it ends the run); a report that could not
     // be opened (no permission, disk full) is a save that did not happen.
     if (e.number == errors::kPathNotFound && !p.save.file.isOpen()) throw;
-    opened = p.save.file.isOpen();
     complete = false;
   }
   try {
@@ -117,7 +119,7 @@ void writeReport(Program& p, void (*writingRun)(Program&)) {
   changeDirectory(p, p.draw.drawDirectory);
   if (!complete) {
     p.save.activeSave = 0;
-    showFault(p, opened ? kIncompleteReport : kReportNotSaved);
+    showFault(p, headerWritten ? kIncompleteReport : kReportNotSaved);
     return;
   }
   eraseBox(p, kNameBox);
