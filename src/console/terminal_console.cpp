@@ -255,8 +255,9 @@ class TerminalConsole final : public Console {
 
   // Called once per candidate row by the engines: mostly a counter and a flag. The input is
   // looked at about every 10 ms and the screen shown at most every 30 ms.
+  // An ending signal is left for the next wait, so a run that writes a report finishes it.
   std::optional<std::string> pollKey(const Screen& s) override {
-    actOnSignals(s);
+    if (gResized) actOnResize(s);
     if (++pollCalls_ % kPollsPerClockLook != 0) return std::nullopt;
     const long long now = monotonicMs(CLOCK_MONOTONIC_COARSE);
     if (now - lastInputLook_ < kInputLookMs) return std::nullopt;

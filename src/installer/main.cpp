@@ -35,14 +35,15 @@ fs::path driveC() {
 }
 
 // Blocks until the terminal has a key, without reading it: the key stays for the program that
-// is started next. A signal lets the console act on it (SIGINT, SIGTERM, SIGHUP end the run).
+// is started next. After a signal the console acts on it (SIGINT, SIGTERM, SIGHUP end the run;
+// a resize redraws).
 void waitForKeyUnread(Console& console, const Screen& screen) {
   console.present(screen);
   for (;;) {
     struct pollfd pfd{STDIN_FILENO, POLLIN, 0};
     int ready = ::poll(&pfd, 1, -1);
     if (ready > 0 || (ready < 0 && errno != EINTR)) return;
-    if (console.pollKey(screen)) return;
+    console.pause(screen, 0);
   }
 }
 
