@@ -1,6 +1,7 @@
 // UTILITY option 3 "Statistik": the hit balance of one year and its sums per number class.
 #include <string>
 
+#include "draws/hit_balance.h"
 #include "draws/utility_options.h"
 #include "draws/year_prompt.h"
 #include "frame/screen_kit.h"
@@ -14,9 +15,6 @@ constexpr int kPromptRow = 5;
 
 constexpr BoxGeometry kTitleBox{9, 31, 11, 10, 10, 28};
 constexpr int kTitleRow = 10, kTitleColumn = 32;
-
-constexpr BoxGeometry kHitBox{2, 3, 21, 3, 20, 23};
-constexpr int kHitFirstRow = 4, kHitLastRow = 20, kHitFirstBlock = 4, kHitBlockStep = 8;
 
 constexpr BoxGeometry kDecadeBox{12, 29, 21, 13, 20, 13};
 constexpr int kDecadeFirstRow = 15, kDecadeNameColumn = 31, kDecadeSumColumn = 38;
@@ -36,22 +34,6 @@ int sumOf(const Program& p, int first, int last, int step) {
   int sum = 0;
   for (int x = first; x <= last; x += step) sum += p.year.numberHits[static_cast<std::size_t>(x)];
   return sum;
-}
-
-void showHitBalance(Program& p) {
-  drawMenuBox(p, kHitBox);
-  int row = kHitFirstRow, block = kHitFirstBlock;
-  for (int x = 1; x <= 49; ++x) {
-    printAt(p, row, x < 10 ? block + 1 : block, p.ui.itemColour, kGrey, numberText(x));
-    printAt(p, row, block + 3, "-");
-    printAt(p, row, block + 4, p.ui.accentColour, kGrey,
-            std::to_string(p.year.numberHits[static_cast<std::size_t>(x)]));
-    if (++row > kHitLastRow) {
-      row = kHitFirstRow;
-      block += kHitBlockStep;
-    }
-  }
-  showHeading(p, kHitBox, "   TREFFER    BILANZ   ");
 }
 
 void showDecades(Program& p) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "draws/draw_file.h"
+#include "draws/hit_balance.h"
 #include "filters/filter_options.h"
 #include "filters/number_classes.h"
 #include "frame/number_entry.h"
@@ -18,10 +19,6 @@ namespace {
 constexpr int kSmallestSet = 8, kLargestSet = 15;
 constexpr int kSizeRow = 3, kSizeLabelColumn = 9, kSizeColumn = 22;
 
-constexpr BoxGeometry kBalanceBox{2, 3, 21, 3, 20, 23};
-constexpr int kBalanceFirstRow = 4, kBalanceLastRow = 20;
-constexpr int kBalanceBlocks[] = {4, 12, 20};
-constexpr int kBalanceTitleRow = 3, kBalanceTitleColumn = 4;
 constexpr int kBalanceYearRow = 20, kBalanceYearColumn = 21;
 
 constexpr BoxGeometry kEntryBox{10, 53, 12, 11, 11, 20};
@@ -72,19 +69,9 @@ void loadCurrentYear(Program& p) {
   loadDrawFile(p);
 }
 
-void showHitBalance(Program& p) {
-  drawMenuBox(p, kBalanceBox);
-  const int perBlock = kBalanceLastRow - kBalanceFirstRow + 1;
-  for (int x = 1; x <= p.highestNumber; ++x) {
-    int block = kBalanceBlocks[(x - 1) / perBlock];
-    int row = kBalanceFirstRow + (x - 1) % perBlock;
-    printAt(p, row, x < 10 ? block + 1 : block, p.ui.itemColour, kGrey, numberText(x));
-    printAt(p, row, block + 3, "-");
-    printAt(p, row, block + 4, p.ui.accentColour, kGrey,
-            std::to_string(p.year.numberHits[static_cast<std::size_t>(x)]));
-  }
+void showBalanceOfCurrentYear(Program& p) {
+  showHitBalance(p);
   printAt(p, kBalanceYearRow, kBalanceYearColumn, kGrey, p.ui.accentColour, p.year.yearText);
-  printAt(p, kBalanceTitleRow, kBalanceTitleColumn, "   TREFFER    BILANZ   ");
 }
 
 std::int32_t rowCountOf(int m) {
@@ -123,7 +110,7 @@ void defineSystemNumbers(Program& p) {
   int m = askSetSize(p);
 
   loadCurrentYear(p);
-  showHitBalance(p);
+  showBalanceOfCurrentYear(p);
 
   // Set before the player confirms: the menus show the row count of the size typed last.
   p.set.fullRowCount = rowCountOf(m);

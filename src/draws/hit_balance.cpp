@@ -1,0 +1,32 @@
+#include "draws/hit_balance.h"
+
+#include <string>
+
+#include "frame/screen_kit.h"
+#include "state/print_form.h"
+
+using namespace colours;
+
+namespace {
+
+constexpr BoxGeometry kHitBox{2, 3, 21, 3, 20, 23};
+constexpr int kHitFirstRow = 4, kHitLastRow = 20, kHitFirstBlock = 4, kHitBlockStep = 8;
+constexpr int kTitleRow = 3, kTitleColumn = 4;
+
+}  // namespace
+
+void showHitBalance(Program& p) {
+  drawMenuBox(p, kHitBox);
+  int row = kHitFirstRow, block = kHitFirstBlock;
+  for (int x = 1; x <= 49; ++x) {
+    printAt(p, row, x < 10 ? block + 1 : block, p.ui.itemColour, kGrey, numberText(x));
+    printAt(p, row, block + 3, "-");
+    printAt(p, row, block + 4, p.ui.accentColour, kGrey,
+            std::to_string(p.year.numberHits[static_cast<std::size_t>(x)]));
+    if (++row > kHitLastRow) {
+      row = kHitFirstRow;
+      block += kHitBlockStep;
+    }
+  }
+  printAt(p, kTitleRow, kTitleColumn, kGrey, p.ui.accentColour, "   TREFFER    BILANZ   ");
+}
