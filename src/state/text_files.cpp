@@ -15,12 +15,12 @@ namespace {
   throw ProgramError(errorNumberOf(hostErrno, reading), what);
 }
 
-// Writes all bytes at the file position, handling short writes.
-bool writeAll(int fd, std::string_view bytes) {
+// Writes all bytes, at the file position (at < 0) or at offset `at`, handling short writes.
+bool writeAll(int fd, std::string_view bytes, off_t at = -1) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+    ssize_t n = at < 0 ? ::write(fd, p, left) : ::pwrite(fd, p, left, at);
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -30,26 +30,7 @@ bool writeAll(int fd, std::string_view bytes) {
       return false;
     }
     p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool pwriteAll(int fd, std::string_view bytes, off_t at) {
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::pwrite(fd, p, left, at);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    p += n;
-    at += n;
+    if (at >= 0) at += n;
     left -= static_cast<std::size_t>(n);
   }
   return true;
@@ -152,14 +133,14 @@ void appendRecord(const std::filesystem::path& file, std::string_view bytes) {
   if (at == std::string::npos) at = old.size();
   std::string_view tail = std::string_view(old).substr(at);
 
-  bool ok = pwriteAll(fd, bytes, static_cast<off_t>(at));
+  bool ok = writeAll(fd, bytes, static_cast<off_t>(at));
   if (ok && bytes.size() < tail.size())
     ok = ::ftruncate(fd, static_cast<off_t>(at + bytes.size())) == 0;
   int e = errno;
   if (!ok) {
     // Put the file back as it was: old length, old bytes after the mark.
     (void)!::ftruncate(fd, static_cast<off_t>(old.size()));
-    (void)pwriteAll(fd, tail, static_cast<off_t>(at));
+    (void)writeAll(fd, tail, static_cast<off_t>(at));
     ::close(fd);
     fail(e, false, file.string());
   }
@@ -168,7 +149,7 @@ void appendRecord(const std::filesystem::path& file, std::string_view bytes) {
     int again = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (again >= 0) {
       (void)!::ftruncate(again, static_cast<off_t>(old.size()));
-      (void)pwriteAll(again, tail, static_cast<off_t>(at));
+      (void)writeAll(again, tail, static_cast<off_t>(at));
       ::close(again);
     }
     fail(e, false, file.string());
