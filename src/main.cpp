@@ -1,8 +1,6 @@
 // quintob2: the main program on a terminal.
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "console/terminal_console.h"
 #include "frame/menus.h"
@@ -18,14 +16,13 @@ std::filesystem::path driveC() {
 
 }  // namespace
 
+// runOnTerminal refuses to start without a terminal on stdin and stdout, and restores the
+// terminal on every way out.
 int main() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "quintob2: braucht ein Terminal (stdin und stdout)\n");
-    return 2;
-  }
   return runOnTerminal([](Console& console) {
     Program p(console, driveC());
-    p.random.seed(static_cast<float>(console.now().second + 60 * console.now().minute));
+    const LocalTime t = console.now();
+    p.random.seed(static_cast<float>(t.hour * 3600 + t.minute * 60 + t.second));
     startUp(p);
   });
 }

@@ -32,6 +32,9 @@ class Screen {
   void printChar(std::uint8_t code, int count = 1);
   // Fills the whole screen with blanks in the current colours; cursor to 1,1.
   void clear();
+  // The text cursor is hidden except while a line is typed in (the "? " prompts).
+  void showCursor(bool on) { cursorShown_ = on; }
+  bool cursorShown() const { return cursorShown_; }
 
   int row() const { return row_; }
   int column() const { return column_; }
@@ -52,5 +55,6 @@ class Screen {
   std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells_{};
   int row_ = 1, column_ = 1;
   int fg_ = 7, bg_ = 0;
+  bool cursorShown_ = false;
   std::uint64_t version_ = 0;
 };

@@ -7,6 +7,11 @@ std::optional<std::string> ScriptedConsole::readKey(const Screen&, int timeoutMs
     return std::nullopt;
   }
   timedOutLast_ = false;
+  if (auto action = readActions.find(++reads); action != readActions.end()) {
+    auto run = std::move(action->second);
+    readActions.erase(action);
+    run();
+  }
   if (keys.empty()) throw ScriptEnded();
   std::string k = keys.front();
   keys.pop_front();

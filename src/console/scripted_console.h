@@ -3,6 +3,7 @@
 // fixed. When the program wants a key and none is left, ScriptEnded is thrown and the scenario
 // is over.
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -41,12 +42,16 @@ class ScriptedConsole : public Console {
   std::deque<std::string> keys;
   // Keys that the n-th poll (counted from 1) of a running engine finds pending.
   std::map<long, std::string> pollKeys;
+  // Run before the n-th blocking read (counted from 1) takes its key; a test throws from here
+  // to raise an error in the middle of a screen.
+  std::map<long, std::function<void()>> readActions;
   // While true, a timed wait (the DIRECTORY clock) times out once before it takes the next key,
   // so the clock is drawn.
   bool timeoutBeforeKey = true;
   LocalTime time{2026, 12, 22, 10, 30, 15};
 
   long polls = 0;
+  long reads = 0;
   int beeps = 0;
   int pauses = 0;
   int pausedMs = 0;

@@ -5,6 +5,7 @@
 std::string readLine(Program& p, int maxLength) {
   const int row = p.screen.row(), column = p.screen.column();
   std::string bytes;  // CP437
+  p.screen.showCursor(true);
   for (;;) {
     p.screen.locate(row, column + static_cast<int>(bytes.size()));
     auto key = p.console.readKey(p.screen, -1);
@@ -28,5 +29,6 @@ std::string readLine(Program& p, int maxLength) {
     p.screen.printChar(c);
     bytes.push_back(static_cast<char>(c));
   }
+  p.screen.showCursor(false);
   return cp437::toUtf8(bytes);
 }

@@ -12,6 +12,8 @@ using namespace colours;
 namespace {
 
 // The answer of the display-mode question as a number, or -1 when it is none of 0 and 1.
+// Only the two answers offered are taken: a fraction such as 0.5, an empty line or text is
+// asked for again like any other refused answer.
 int displayModeAnswer(const std::string& text) {
   std::size_t b = text.find_first_not_of(' ');
   if (b == std::string::npos) return -1;

@@ -15,6 +15,7 @@ constexpr int kNameRow = 16, kNameColumn = 27;
 constexpr int kLongestName = 255;
 constexpr const char* kReportDirectory = "\\quintob2\\erfindung";
 constexpr const char* kIncompleteReport = "Schreibfehler : Bericht nur unvollständig gespeichert";
+constexpr const char* kReportNotSaved = "Schreibfehler : Bericht nicht gespeichert";
 
 // Name box, name, report directory, open: the steps that start again on a refused name.
 void openReportByName(Program& p) {
@@ -96,14 +97,18 @@ void writeSaveHeader(Program& p) {
 }
 
 void writeReport(Program& p, void (*writingRun)(Program&)) {
-  bool complete = true;
+  // The header goes out whole or not at all: until it is written, nothing of the report is
+  // in the file.
+  bool complete = true, headerWritten = false;
   try {
     writeSaveHeader(p);
+    headerWritten = true;
     p.run.showRows = 1;
     writingRun(p);
-  } catch (const ProgramError&) {
-    // Before the report was open (a missing report directory) the error is the handler's.
-    if (!p.save.file.isOpen()) throw;
+  } catch (const ProgramError& e) {
+    // A missing report directory is the handler's (it ends the run); a report that could not
+    // be opened (no permission, disk full) is a save that did not happen.
+    if (e.number == errors::kPathNotFound && !p.save.file.isOpen()) throw;
     complete = false;
   }
   try {
@@ -114,7 +119,7 @@ void writeReport(Program& p, void (*writingRun)(Program&)) {
   changeDirectory(p, p.draw.drawDirectory);
   if (!complete) {
     p.save.activeSave = 0;
-    showFault(p, kIncompleteReport);
+    showFault(p, headerWritten ? kIncompleteReport : kReportNotSaved);
     return;
   }
   eraseBox(p, kNameBox);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -70,13 +71,29 @@ TEST(RowEngine, PrunedRunEqualsCompleteCheckUnderRandomValues) {
     enumerateRows(p, collected);
     ASSERT_EQ(collected.rows, expected) << "trial " << trial;
 
+    // Test numbers from the set, so that the marks of earlier rows would show in the hit
+    // classes if a released position kept its mark.
+    std::shuffle(pool.begin(), pool.begin() + n, gen);
+    for (int k = 1; k <= 7; ++k) p.run.testNumbers[static_cast<std::size_t>(k)] = pool[static_cast<std::size_t>(k - 1)];
+    std::sort(p.run.testNumbers.begin() + 1, p.run.testNumbers.begin() + 7);
+    p.run.testMode = 1;
     s.keys({"x"});  // the no-solution message may want a key
     s.run(runFullSystem);
     ASSERT_EQ(p.run.acceptedCount, static_cast<int>(expected.size()));
     std::array<int, 50> frequency{};
-    for (const auto& row : expected)
-      for (int x : row) ++frequency[static_cast<std::size_t>(x)];
+    std::array<int, 9> classes{};
+    for (const auto& row : expected) {
+      int hits = 0;
+      bool bonus = false;
+      for (int x : row) {
+        ++frequency[static_cast<std::size_t>(x)];
+        hits += static_cast<int>(std::count(p.run.testNumbers.begin() + 1, p.run.testNumbers.begin() + 7, x));
+        bonus = bonus || x == p.run.testNumbers[7];
+      }
+      ++classes[static_cast<std::size_t>(hits == 3 && bonus ? 7 : hits == 5 && bonus ? 8 : hits)];
+    }
     ASSERT_EQ(p.run.numberFrequency, frequency) << "trial " << trial;
+    ASSERT_EQ(p.run.hitClassCount, classes) << "trial " << trial;
   }
 }
 

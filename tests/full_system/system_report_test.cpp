@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "frame/menus.h"
 #include "full_system/row_viewer.h"
@@ -178,35 +179,81 @@ TEST(SystemReport, EscDuringTheWritingRunKeepsTheRowsWritten) {
   EXPECT_EQ(s.program.currentDirectory, s.drive.dir("samstag"));
 }
 
-// A file size limit makes the fourth row line fail: the three before it stay, the player is
-// told, and the program goes back to the menu with the draw directory current.
+// A file size limit makes a write fail: the text before it stays, the player is told what
+// became of the report, and the program goes back to the menu with the draw directory current.
+// The header is written whole or not at all, so a failing header means no report.
+struct FailedWriteCase {
+  const char* name;
+  int rowLinesBefore;  // row lines written before the failing one; -1: the header fails
+  const char* message;
+};
+
 TEST(SystemReport, FailedWriteKeepsTheTextBeforeAndSaysSo) {
+  const FailedWriteCase cases[] = {
+      {"the fourth row line", 3, "Schreibfehler : Bericht nur unvollständig gespeichert"},
+      {"the header", -1, "Schreibfehler : Bericht nicht gespeichert"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveScenario s;
+    s.save({"voll"});
+    s.console.keys.pop_back();  // the script ends at the fault message's key wait
+    const std::size_t kept = c.rowLinesBefore < 0 ? 0 : kHeader.size() + static_cast<std::size_t>(c.rowLinesBefore);
+    std::string before;
+    for (std::size_t i = 0; i < kept; ++i) before += fullReport()[i] + "\r\n";
+    // ö is two bytes in the source and one in the file.
+    std::size_t limit = (kept == 0 ? 0 : before.size() - 3) + 10;
+
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    s.runMenus(static_cast<int>(Menu::FullSystem));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    auto expected = fullReport();
+    expected.resize(kept);
+    expectLines(linesOf(s.report("voll")), expected);
+    EXPECT_NE(s.text(13, 9, 61).find(c.message), std::string::npos);
+    EXPECT_EQ(s.console.beeps, 1);
+    EXPECT_EQ(s.program.save.activeSave, 0);
+    EXPECT_FALSE(s.program.save.file.isOpen());
+    EXPECT_EQ(s.program.currentDirectory, s.drive.dir("samstag"));
+  }
+}
+
+// A report that cannot even be opened (here: no file descriptor left; for a player a report
+// directory without write permission or a full disk) says so and leaves nothing pending: the
+// draw directory is current again, so the next draw file lands where it belongs. A save with
+// a refused and a good name comes first: the sanitizers' type checks need file descriptors
+// of their own the first time they meet a type, so everything is met before the limit.
+TEST(SystemReport, ReportThatCannotBeOpenedSaysSoAndRestoresTheDrawDirectory) {
   SaveScenario s;
-  s.save({"voll"});
+  s.save({"", "gut"});
+  s.runMenus(static_cast<int>(Menu::FullSystem));  // ends at the menu's key wait
+  s.console.beeps = 0;
+  s.save({"zu"});
   s.console.keys.pop_back();  // the script ends at the fault message's key wait
-  std::string before;
-  for (std::size_t i = 0; i < kHeader.size() + 3; ++i) before += fullReport()[i] + "\r\n";
-  // ö is two bytes in the source and one in the file.
-  std::size_t limit = before.size() - 3 + 10;
-
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = limit;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+  int lowestFree = ::dup(0);
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  rlimit none = old;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
   s.runMenus(static_cast<int>(Menu::FullSystem));
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  setrlimit(RLIMIT_NOFILE, &old);
 
-  auto expected = fullReport();
-  expected.resize(kHeader.size() + 3);
-  expectLines(linesOf(s.report("voll")), expected);
-  EXPECT_NE(s.text(13, 9, 61).find("Schreibfehler : Bericht nur unvollständig gespeichert"), std::string::npos);
+  EXPECT_NE(s.text(13, 9, 61).find("Schreibfehler : Bericht nicht gespeichert"), std::string::npos);
   EXPECT_EQ(s.console.beeps, 1);
   EXPECT_EQ(s.program.save.activeSave, 0);
-  EXPECT_FALSE(s.program.save.file.isOpen());
   EXPECT_EQ(s.program.currentDirectory, s.drive.dir("samstag"));
+  EXPECT_FALSE(fs::exists(s.drive.dir("erfindung") / "zu"));
+  expectLines(linesOf(s.report("gut")), fullReport());
 }
 
 TEST(SystemReport, MissingReportDirectoryEndsTheRun) {
