@@ -1,13 +1,12 @@
 // The 176-row report: its bytes, appending, refused names and a write that fails.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 #include "frame/menus.h"
 #include "rows176/define_176.h"
 #include "rows_script.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -132,25 +131,6 @@ TEST(Report, GoodNameAfterARefusedOneSavesAndGoesOn) {
 }
 
 // The file size limit makes the report's write fail part way (a short write, then EFBIG).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
-
 TEST(Report, FailedWriteIsShownAndTheFileKeepsItsOldBytes) {
   Scenario s;
   s.drive.file("erfindung/voll", "alt\r\n");
