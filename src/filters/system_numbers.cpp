@@ -8,6 +8,7 @@
 #include "draws/hit_balance.h"
 #include "filters/filter_options.h"
 #include "filters/number_classes.h"
+#include "filters/system_numbers.h"
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
@@ -74,12 +75,14 @@ void showBalanceOfCurrentYear(Program& p) {
   printAt(p, kBalanceYearRow, kBalanceYearColumn, kGrey, p.ui.accentColour, p.year.yearText);
 }
 
-std::int32_t rowCountOf(int m) {
+}  // namespace
+
+std::int32_t fullRowCountOf(int m) {
   return static_cast<std::int32_t>(static_cast<long long>(m) * (m - 1) * (m - 2) * (m - 3) * (m - 4) *
                                    (m - 5) / 720);
 }
 
-void saveSet(Program& p, int m) {
+void storeSystemNumbers(Program& p, int m) {
   NumberSet& s = p.set;
   s.systemNumberCount = m;
   int k = 0;
@@ -99,8 +102,6 @@ void saveSet(Program& p, int m) {
   for (std::size_t e = 0; e < s.endDigitCount.size(); ++e) v.endDigitValue[e] = std::min(5, s.endDigitCount[e]);
 }
 
-}  // namespace
-
 void defineSystemNumbers(Program& p) {
   discardSet(p);
   showStatusLine(p, kSizeStatus);
@@ -113,7 +114,7 @@ void defineSystemNumbers(Program& p) {
   showBalanceOfCurrentYear(p);
 
   // Set before the player confirms: the menus show the row count of the size typed last.
-  p.set.fullRowCount = rowCountOf(m);
+  p.set.fullRowCount = fullRowCountOf(m);
 
   drawMenuBox(p, kEntryBox);
   showStatusLine(p, kEntryStatus);
@@ -124,5 +125,5 @@ void defineSystemNumbers(Program& p) {
   p.ui.chooserTitleIndex = kSetChooser;
   askYesNo(p);
   if (p.ui.chooserAnswer != 1) return;
-  saveSet(p, m);
+  storeSystemNumbers(p, m);
 }

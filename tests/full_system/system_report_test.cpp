@@ -11,6 +11,7 @@
 #include "full_system/system_report.h"
 #include "support/fixture.h"
 #include "support/rows_fixture.h"
+#include "support/text_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -43,20 +44,6 @@ const std::vector<std::string> kHeader{
     "",
 };
 
-std::vector<std::string> linesOf(const std::string& bytes) {
-  std::vector<std::string> out;
-  std::size_t at = 0;
-  while (at < bytes.size()) {
-    std::size_t end = bytes.find("\r\n", at);
-    if (end == std::string::npos) {
-      out.push_back(bytes.substr(at) + "<no CR LF>");
-      break;
-    }
-    out.push_back(bytes.substr(at, end - at));
-    at = end + 2;
-  }
-  return out;
-}
 
 void expectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
   ASSERT_EQ(actual.size(), expected.size());

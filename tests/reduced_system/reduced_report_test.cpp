@@ -6,24 +6,11 @@
 #include "full_system/system_report.h"
 #include "support/fixture.h"
 #include "support/rows_fixture.h"
+#include "support/text_lines.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& bytes) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < bytes.size();) {
-    std::size_t end = bytes.find("\r\n", at);
-    if (end == std::string::npos) {
-      out.push_back(bytes.substr(at) + "<no CR LF>");
-      break;
-    }
-    out.push_back(bytes.substr(at, end - at));
-    at = end + 2;
-  }
-  return out;
-}
 
 // The version is asked once; the header counts the kept rows and carries the guarantee, and
 // the three kept rows (accepted rows 1, 9 and 17) follow, numbered 1-3.
