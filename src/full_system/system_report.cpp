@@ -12,7 +12,8 @@ namespace {
 
 constexpr BoxGeometry kNameBox{15, 25, 17, 16, 16, 25};
 constexpr int kNameRow = 16, kNameColumn = 27;
-constexpr int kLongestName = 255;
+// The name is typed from column 35 up to the right edge of the name box (column 50).
+constexpr int kLongestName = 16;
 constexpr const char* kReportDirectory = "\\quintob2\\erfindung";
 constexpr const char* kIncompleteReport = "Schreibfehler : Bericht nur unvollständig gespeichert";
 constexpr const char* kReportNotSaved = "Schreibfehler : Bericht nicht gespeichert";

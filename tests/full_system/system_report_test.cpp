@@ -116,6 +116,18 @@ TEST(SystemReport, NameAsThePromptTakesIt) {
   for (const auto& [typed, name] : cases) EXPECT_EQ(reportNameOf(typed), name) << typed;
 }
 
+// A long name stops at the edge of the name box; the frame around it stays whole.
+TEST(SystemReport, NameStaysInsideItsBox) {
+  SaveScenario typing;
+  typing.keys({"4"}).text("abcdefghijklmnopqrstuvwxyz");
+  typing.runMenus(static_cast<int>(Menu::FullSystem));
+  EXPECT_EQ(typing.text(16, 25, 28), "║ NAME: ? abcdefghijklmnop║░");
+  SaveScenario s;
+  s.save({"abcdefghijklmnopqrstuvwxyz"});
+  s.runMenus(static_cast<int>(Menu::FullSystem));
+  expectLines(linesOf(s.report("abcdefghijklmnop")), fullReport());
+}
+
 // A refused name beeps and asks again; the good name that follows gets the one report, and
 // nothing is created or changed outside the report directory.
 TEST(SystemReport, RefusedNamesAskAgain) {
