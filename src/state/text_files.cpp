@@ -170,7 +170,7 @@ ReportFile::ReportFile(const std::filesystem::path& dir, std::string_view name) 
   std::string n(name);
   // Non-blocking open: a FIFO under the name must not hang the program (it is refused below).
   int fd = ::openat(dfd, n.c_str(),
-                    O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+                    O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
   int e = errno;
   ::close(dfd);
   if (fd < 0) {
@@ -185,15 +185,11 @@ ReportFile::ReportFile(const std::filesystem::path& dir, std::string_view name) 
     throw ProgramError(errors::kBadFileName, n);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  // Continue at an end-of-file mark if the file has one.
+  // Continue at an end-of-file mark if the file has one (read through the same descriptor).
   std::string old;
-  int rfd = ::openat(AT_FDCWD, (dir / n).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (rfd >= 0) {
-    if (readAll(rfd, old)) {
-      std::size_t at = old.find('\x1a');
-      if (at != std::string::npos) (void)!::ftruncate(fd, static_cast<off_t>(at));
-    }
-    ::close(rfd);
+  if (readAll(fd, old)) {
+    std::size_t at = old.find('\x1a');
+    if (at != std::string::npos) (void)!::ftruncate(fd, static_cast<off_t>(at));
   }
   fd_ = fd;
 }
