@@ -1,20 +1,8 @@
 // quintob2: the main program on a terminal.
-#include <cstdlib>
-#include <filesystem>
-
 #include "console/terminal_console.h"
 #include "frame/menus.h"
+#include "host/drives.h"
 #include "state/program.h"
-
-namespace {
-
-std::filesystem::path driveC() {
-  if (const char* c = std::getenv("QUINTOB2_DRIVE_C"); c && *c) return c;
-  if (const char* h = std::getenv("HOME"); h && *h) return h;
-  return ".";
-}
-
-}  // namespace
 
 // runOnTerminal refuses to start without a terminal on stdin and stdout, and restores the
 // terminal on every way out.

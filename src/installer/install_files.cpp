@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "host/write_all.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,17 +24,6 @@ std::string notCopied(const fs::path& source, int error) {
   return "Datei nicht kopiert - " + source.string() + ": " + std::strerror(error);
 }
 
-bool writeAll(int fd, const char* data, ssize_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, static_cast<std::size_t>(size));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= n;
-  }
-  return true;
-}
-
 // Copies the open source into a new target; on failure the partial target is removed (the
 // target directories are the installer's own, created moments before).
 int copyContents(int in, const fs::path& target, mode_t mode) {
@@ -45,7 +36,7 @@ int copyContents(int in, const fs::path& target, mode_t mode) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) error = errno;
     if (n <= 0) break;
-    if (!writeAll(out, buffer, n)) {
+    if (!writeAll(out, std::string_view(buffer, static_cast<std::size_t>(n)))) {
       error = errno != 0 ? errno : EIO;
       break;
     }

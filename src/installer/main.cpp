@@ -4,34 +4,23 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "console/terminal_console.h"
+#include "host/drives.h"
 #include "installer/installer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path fromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value ? fs::path(value) : fs::path();
-}
-
 // Drive A: is the diskette the installer was started from.
 fs::path driveA() {
-  if (fs::path a = fromEnvironment("QUINTOB2_DRIVE_A"); !a.empty()) return a;
+  if (fs::path a = pathFromEnvironment("QUINTOB2_DRIVE_A"); !a.empty()) return a;
   std::error_code ec;
   fs::path self = fs::read_symlink("/proc/self/exe", ec);
   return ec ? fs::path(".") : self.parent_path();
-}
-
-fs::path driveC() {
-  if (fs::path c = fromEnvironment("QUINTOB2_DRIVE_C"); !c.empty()) return c;
-  if (fs::path home = fromEnvironment("HOME"); !home.empty()) return home;
-  return ".";
 }
 
 // Blocks until the terminal has a key, without reading it: the key stays for the program that

@@ -1,0 +1,19 @@
+#pragma once
+// The companion's commands: each declares its options on its own subcommand and sets the
+// callback that does the work. A new command is one file and one line in the table.
+#include <span>
+
+#include <CLI/CLI.hpp>
+
+#include "companion/tool.h"
+
+struct ToolCommand {
+  const char* name;
+  const char* summary;
+  void (*declare)(CLI::App& command, ToolRun& run);
+};
+
+std::span<const ToolCommand> toolCommands();
+
+// The commands' declarations, one file each.
+void declarePruefen(CLI::App& command, ToolRun& run);

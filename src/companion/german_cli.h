@@ -1,0 +1,8 @@
+#pragma once
+// CLI11 in German: the help's headings and the parse errors' messages.
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+void makeGerman(CLI::App& app);
+std::string germanParseError(const CLI::ParseError& e);

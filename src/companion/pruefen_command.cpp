@@ -1,0 +1,77 @@
+// pruefen: every year file whose draws the program cannot read to the end.
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "companion/command_table.h"
+#include "core/draw_directories.h"
+#include "core/draw_file_format.h"
+#include "host/drives.h"
+#include "host/read_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Year files are named by their year: four digits and nothing else.
+bool isYearName(const std::string& name) {
+  return name.size() == 4 && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string> yearFiles(const fs::path& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec))
+    if (isYearName(entry.path().filename().string())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void checkYearFiles(ToolRun& run) {
+  const fs::path program = programDirectory(run.driveC);
+  std::error_code ec;
+  if (!fs::is_directory(program, ec))
+    throw ToolError("Programmverzeichnis nicht gefunden: " + program.string());
+  int unreadable = 0;
+  for (const DrawDirectory& drawDir : kDrawDirectories) {
+    const fs::path dir = program / drawDir.name;
+    if (!fs::is_directory(dir, ec)) {
+      run.out << drawDir.name << ": Verzeichnis fehlt (" << dir.string() << ")\n";
+      ++unreadable;
+      continue;
+    }
+    for (const std::string& year : yearFiles(dir)) {
+      std::string bytes;
+      if (std::error_code failure = readRegularFile(dir / year, bytes)) {
+        run.out << drawDir.name << "/" << year << ": nicht lesbar (" << failure.message() << ")\n";
+        ++unreadable;
+        continue;
+      }
+      const DrawFileContents contents = readDrawFile(bytes);
+      if (!contents.unreadText) continue;
+      run.out << drawDir.name << "/" << year << ": Zeile " << contents.stopLine
+              << ": hier hört das Programm auf zu lesen (" << contents.completeDraws()
+              << " Ziehungen gelesen)\n";
+      ++unreadable;
+    }
+  }
+  if (unreadable == 0) {
+    run.out << "Alle Jahresdateien sind ganz lesbar.\n";
+  } else {
+    run.err << kToolName << ": " << unreadable
+            << (unreadable == 1 ? " Jahresdatei ist" : " Jahresdateien sind")
+            << " nicht ganz lesbar (Zeilenenden CR LF? unix2dos nach dem Bearbeiten)\n";
+    run.status = kDoneInPart;
+  }
+}
+
+}  // namespace
+
+void declarePruefen(CLI::App& command, ToolRun& run) {
+  command.footer(
+      "Prüft jede Jahresdatei in samstag, mittwa und mittwb: nennt jede Datei, in der das "
+      "Programm vor dem Ende aufhört zu lesen (etwa Zeilenenden LF statt CR LF, eine Zeile "
+      "mit Text, eine 54. Ziehung), mit der Zeile, an der es aufhört. Schreibt nichts.");
+  command.callback([&run] { checkYearFiles(run); });
+}

@@ -1,0 +1,56 @@
+#include "companion/tool.h"
+
+#include <memory>
+
+#include "companion/command_table.h"
+#include "companion/german_cli.h"
+
+namespace {
+
+bool isCommand(const std::string& name) {
+  for (const ToolCommand& command : toolCommands())
+    if (name == command.name) return true;
+  return false;
+}
+
+}  // namespace
+
+int runTool(const std::vector<std::string>& args, ToolRun& run) {
+  CLI::App app{"Werkzeug zu QUINTOBALLE V2.0: Ziehungsarchive, Berichte und Auswertungen auf "
+               "Laufwerk C: (QUINTOB2_DRIVE_C, sonst $HOME).",
+               kToolName};
+  makeGerman(app);
+  app.require_subcommand(1);
+  for (const ToolCommand& command : toolCommands()) {
+    CLI::App* sub = app.add_subcommand(command.name, command.summary);
+    makeGerman(*sub);
+    command.declare(*sub, run);
+  }
+  if (!args.empty() && !args.front().starts_with("-") && !isCommand(args.front())) {
+    run.err << kToolName << ": unbekannter Befehl: " << args.front() << "\n";
+    run.err << "Hilfe: " << kToolName << " --help\n";
+    return kWrongUse;
+  }
+  // CLI11 reads the arguments from the back.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    CLI::App* asked = &app;
+    for (CLI::App* sub : app.get_subcommands()) asked = sub;
+    // A command's usage line names the program too.
+    run.out << asked->help(asked == &app ? "" : kToolName);
+    return kDone;
+  } catch (const CLI::CallForAllHelp&) {
+    run.out << app.help("", CLI::AppFormatMode::All);
+    return kDone;
+  } catch (const CLI::ParseError& e) {
+    run.err << kToolName << ": " << germanParseError(e) << "\n";
+    run.err << "Hilfe: " << kToolName << " --help\n";
+    return kWrongUse;
+  } catch (const ToolError& e) {
+    run.err << kToolName << ": " << e.what() << "\n";
+    return kWrongUse;
+  }
+  return run.status;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// quintob2-werkzeug: the companion program. One run takes the arguments (without the program
+// name), writes data to `out` and messages to `err`, and answers the exit status.
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+constexpr const char* kToolName = "quintob2-werkzeug";
+
+// Exit statuses of the companion program.
+enum ToolStatus : int {
+  kDone = 0,        // everything done
+  kDoneInPart = 1,  // done, but something was refused (and named)
+  kWrongUse = 2,    // wrong use or bad input; nothing written
+};
+
+struct ToolRun {
+  std::ostream& out;
+  std::ostream& err;
+  std::filesystem::path driveC;
+  int status = kDone;
+};
+
+// Wrong use or bad input: one German line naming what is wrong; the run ends with kWrongUse.
+class ToolError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+int runTool(const std::vector<std::string>& args, ToolRun& run);

@@ -1,0 +1,15 @@
+#pragma once
+// The three draw types' directories in the program directory, and their year ranges.
+#include <array>
+#include <string_view>
+
+struct DrawDirectory {
+  std::string_view name;  // samstag, mittwa, mittwb
+  int firstYear;
+};
+
+constexpr std::array<DrawDirectory, 3> kDrawDirectories{{
+    {"samstag", 1955},
+    {"mittwa", 1986},
+    {"mittwb", 1986},
+}};

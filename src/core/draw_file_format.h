@@ -1,0 +1,32 @@
+#pragma once
+// The yearly draw file: six numbers a draw, one number a line (" 3 " CR LF), at most 53 draws;
+// the sequential reader stops at a 0, at anything that is not a number 1-49 and at the 1Ah mark.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int kNumbersPerDraw = 6;
+constexpr int kMostDrawsPerYear = 53;
+constexpr int kHighestNumber = 49;
+constexpr char kEndOfFileMark = '\x1a';
+
+using Draw = std::array<int, kNumbersPerDraw>;
+
+struct DrawFileContents {
+  std::vector<int> numbers;  // every number read, in file order; a last draw may be incomplete
+  // Text before the 1Ah mark that the reader never reaches (other than blanks and line ends):
+  // a draw appended after it would never be read back.
+  bool unreadText = false;
+  int stopLine = 0;  // with unreadText: the line (from 1) holding the first unread byte
+
+  int completeDraws() const { return static_cast<int>(numbers.size()) / kNumbersPerDraw; }
+  // Draw `week` (from 1) of the complete draws.
+  Draw draw(int week) const;
+};
+
+DrawFileContents readDrawFile(std::string_view bytes);
+
+// One draw as the program writes it: six lines " n " CR LF.
+std::string drawRecord(const Draw& numbers);

@@ -1,0 +1,68 @@
+#include "host/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+
+#include "host/unique_fd.h"
+#include "host/write_all.h"
+
+namespace {
+
+constexpr mode_t kFileMode = 0644;
+constexpr int kTemporaryNameTries = 100;
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+// A name for the temporary file that no one else is likely to pick, created exclusively.
+UniqueFd createTemporary(int dirFd, std::string_view name, std::string& tempName) {
+  static std::minstd_rand generator{std::random_device{}()};
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    tempName = "." + std::string(name) + ".neu" + std::to_string(generator() % 1000000);
+    int fd = ::openat(dirFd, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      kFileMode);
+    if (fd >= 0 || errno != EEXIST) return UniqueFd(fd);
+  }
+  errno = EEXIST;
+  return UniqueFd();
+}
+
+}  // namespace
+
+std::error_code replaceFile(const std::filesystem::path& dir, std::string_view name,
+                            std::string_view bytes) {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos)
+    return {EINVAL, std::generic_category()};
+  UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!dirFd) return lastError();
+
+  struct stat existing{};
+  if (::fstatat(dirFd.get(), std::string(name).c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (S_ISLNK(existing.st_mode)) return {ELOOP, std::generic_category()};
+    if (S_ISDIR(existing.st_mode)) return {EISDIR, std::generic_category()};
+    if (!S_ISREG(existing.st_mode)) return {EINVAL, std::generic_category()};
+  } else if (errno != ENOENT) {
+    return lastError();
+  }
+
+  std::string tempName;
+  UniqueFd out = createTemporary(dirFd.get(), name, tempName);
+  if (!out) return lastError();
+  std::error_code failure;
+  if (!writeAll(out.get(), bytes) || ::fchmod(out.get(), kFileMode) != 0 || ::fsync(out.get()) != 0)
+    failure = lastError();
+  if (!out.close() && !failure) failure = lastError();
+  if (!failure && ::renameat(dirFd.get(), tempName.c_str(), dirFd.get(), std::string(name).c_str()) != 0)
+    failure = lastError();
+  if (failure) {
+    ::unlinkat(dirFd.get(), tempName.c_str(), 0);
+    return failure;
+  }
+  // The rename itself reaches the disk with the directory.
+  ::fsync(dirFd.get());
+  return {};
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Replacing a whole file so that a crash or a full disk at any moment leaves either the old or
+// the new file: the bytes go to a temporary file in the same directory, are flushed to the disk
+// and renamed over the name. Never through a symbolic link.
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+// Writes `bytes` as the file `name` (one name, no directory part) of the directory `dir`, with
+// mode 0644. A `name` that exists as anything but a regular file is refused (ELOOP for a
+// symbolic link, EISDIR or EINVAL otherwise), as is a `dir` that is a symbolic link. Returns the
+// failure; on failure the old file is unchanged and no temporary file is left.
+std::error_code replaceFile(const std::filesystem::path& dir, std::string_view name,
+                            std::string_view bytes);

@@ -1,0 +1,18 @@
+#include "host/drives.h"
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+fs::path pathFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? fs::path(value) : fs::path();
+}
+
+fs::path driveC() {
+  if (fs::path c = pathFromEnvironment("QUINTOB2_DRIVE_C"); !c.empty()) return c;
+  if (fs::path home = pathFromEnvironment("HOME"); !home.empty()) return home;
+  return ".";
+}
+
+fs::path programDirectory(const fs::path& drive) { return drive / "quintob2"; }

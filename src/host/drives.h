@@ -1,0 +1,12 @@
+#pragma once
+// The drives of the program on the host: drive C: and the program directory on it.
+#include <filesystem>
+
+// Drive C: is QUINTOB2_DRIVE_C; unset or empty, $HOME; without either, the working directory.
+std::filesystem::path driveC();
+
+// The program directory \quintob2 on drive C:.
+std::filesystem::path programDirectory(const std::filesystem::path& driveC);
+
+// The value of an environment variable as a path; empty when unset or empty.
+std::filesystem::path pathFromEnvironment(const char* name);

@@ -1,0 +1,22 @@
+#include "host/read_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "host/unique_fd.h"
+#include "host/write_all.h"
+
+std::error_code readRegularFile(const std::filesystem::path& file, std::string& bytes) {
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd) return {errno, std::generic_category()};
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0) return {errno, std::generic_category()};
+  if (S_ISDIR(st.st_mode)) return {EISDIR, std::generic_category()};
+  if (!S_ISREG(st.st_mode)) return {EINVAL, std::generic_category()};
+  bytes.clear();
+  if (!readAll(fd.get(), bytes)) return {errno, std::generic_category()};
+  return {};
+}

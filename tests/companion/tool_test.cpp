@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "companion/tool_fixture.h"
+
+namespace {
+
+TEST(Tool, HelpIsGermanAndListsEveryCommand) {
+  TempDrive drive;
+  ToolResult r = runToolOn(drive, {"--help"});
+  EXPECT_EQ(r.status, kDone);
+  EXPECT_NE(r.out.find("Aufruf:"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("pruefen"), std::string::npos) << r.out;
+  ToolResult sub = runToolOn(drive, {"pruefen", "--help"});
+  EXPECT_EQ(sub.status, kDone);
+  EXPECT_NE(sub.out.find("Jahresdatei"), std::string::npos) << sub.out;
+}
+
+TEST(Tool, WrongUseIsOneGermanLineAndStatusTwo) {
+  TempDrive drive;
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  for (const Case& c : {Case{{}, "kein Befehl angegeben"}, Case{{"gibtsnicht"}, "unbekannter Befehl: gibtsnicht"},
+                        Case{{"pruefen", "--quatsch"}, "unerwartete Angabe: --quatsch"}}) {
+    ToolResult r = runToolOn(drive, c.args);
+    EXPECT_EQ(r.status, kWrongUse);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+}
+
+TEST(Pruefen, NamesEveryYearFileTheProgramStopsReadingEarly) {
+  TempDrive drive;
+  drive.file("samstag/1994", " 3 \r\n 7 \r\n 19 \r\n 27 \r\n 38 \r\n 45 \r\n");
+  drive.file("samstag/1995", " 3 \n 7 \n 19 \n");
+  drive.file("mittwa/2001", " 3 \r\n 0 \r\n 9 \r\n");
+  ToolResult r = runToolOn(drive, {"pruefen"});
+  EXPECT_EQ(r.status, kDoneInPart);
+  EXPECT_EQ(r.out,
+            "samstag/1995: Zeile 2: hier hört das Programm auf zu lesen (0 Ziehungen gelesen)\n"
+            "mittwa/2001: Zeile 2: hier hört das Programm auf zu lesen (0 Ziehungen gelesen)\n");
+  EXPECT_NE(r.err.find("2 Jahresdateien"), std::string::npos) << r.err;
+}
+
+TEST(Pruefen, AllReadableAndNoProgramDirectory) {
+  TempDrive drive;
+  drive.file("samstag/1994", " 3 \r\n");
+  ToolResult ok = runToolOn(drive, {"pruefen"});
+  EXPECT_EQ(ok.status, kDone);
+  EXPECT_EQ(ok.out, "Alle Jahresdateien sind ganz lesbar.\n");
+  TempDrive empty(false);
+  ToolResult missing = runToolOn(empty, {"pruefen"});
+  EXPECT_EQ(missing.status, kWrongUse);
+  EXPECT_NE(missing.err.find("Programmverzeichnis nicht gefunden: " + (empty.root() / "quintob2").string()),
+            std::string::npos)
+      << missing.err;
+}
+
+}  // namespace
