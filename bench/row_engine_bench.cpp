@@ -1,38 +1,26 @@
-// The row engine headless on the scripted console: counting runs ("Rechnen") over 15 and over
-// all 49 numbers, with permissive and with restrictive values, against a naive engine that
-// checks every row from scratch.
+// The row source against the limit: a bare nested-loop enumeration of every row, the core's
+// filtered row source and a naive check of every whole row, over 15 and all 49 numbers with
+// permissive, restrictive and typical limits. Every case hands each row to the same sink
+// (count it, keep the row observable). The accepted counts are checked against the naive
+// check in the same run. The program's own counting run ("Rechnen") is measured as well,
+// headless on the scripted console.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "console/scripted_console.h"
+#include "core/row_source.h"
 #include "filters/system_numbers.h"
 #include "frame/menus.h"
 #include "full_system/row_engine.h"
 #include "state/program.h"
 
 namespace {
-
-struct Bench {
-  ScriptedConsole console;
-  Program p{console, std::filesystem::temp_directory_path()};
-};
-
-// A saved set with the values a save gives it (the largest the set allows).
-std::unique_ptr<Bench> makeBench(const std::vector<int>& numbers) {
-  auto b = std::make_unique<Bench>();
-  Program& p = b->p;
-  initialiseTables(p);
-  for (int x = 1; x <= 49; ++x) p.parityFlags[x % 2 == 0 ? kEvenRow : kOddRow][static_cast<std::size_t>(x)] = 1;
-  for (int x : numbers) p.ui.numberMarks[static_cast<std::size_t>(x)] = 1;
-  const int m = static_cast<int>(numbers.size());
-  p.set.fullRowCount = fullRowCountOf(m);
-  storeSystemNumbers(p, m);
-  return b;
-}
 
 const std::vector<int> k15{1, 2, 5, 9, 10, 13, 21, 22, 28, 30, 33, 38, 41, 46, 49};
 
@@ -42,126 +30,197 @@ std::vector<int> all49() {
   return v;
 }
 
-// Restrictive for 15 numbers: at most two per decade and one per end digit, three of each
-// parity and half.
-void restrictive(Program& p) {
-  ProbabilityValues& v = p.values;
-  v.evenValue = v.oddValue = v.lowValue = v.highValue = 3;
-  for (int d = 0; d < 5; ++d) v.decadeValue[static_cast<std::size_t>(d)] = std::min(v.decadeValue[static_cast<std::size_t>(d)], 2);
-  for (int e = 0; e < 10; ++e) v.endDigitValue[static_cast<std::size_t>(e)] = std::min(v.endDigitValue[static_cast<std::size_t>(e)], 1);
+RowLimits permissive() { return RowLimits{}; }
+
+// At most two per decade and one per end digit, three of each parity and half.
+RowLimits restrictive() {
+  RowLimits l;
+  l.even = l.odd = l.low = l.high = 3;
+  l.decade.fill(2);
+  l.endDigit.fill(1);
+  return l;
 }
 
-// A typical filter over all numbers: two per decade, two per end digit, four of each parity
-// and half.
-void typical(Program& p) {
-  ProbabilityValues& v = p.values;
-  v.evenValue = v.oddValue = v.lowValue = v.highValue = 4;
-  for (int d = 0; d < 5; ++d) v.decadeValue[static_cast<std::size_t>(d)] = 2;
-  for (int e = 0; e < 10; ++e) v.endDigitValue[static_cast<std::size_t>(e)] = 2;
+// Two per decade and per end digit, four of each parity and half.
+RowLimits typical() {
+  RowLimits l;
+  l.even = l.odd = l.low = l.high = 4;
+  l.decade.fill(2);
+  l.endDigit.fill(2);
+  return l;
 }
 
-// The naive engine: every row of the full system, its classes counted from scratch, the same
-// acceptance as the real engine (frequencies, marks, counter on the screen, page row).
-class NaiveRun {
- public:
-  explicit NaiveRun(Program& p) : p_(p) {}
-  void run() {
-    resetRunOutputs(p_);
-    const int n = p_.set.systemNumberCount;
-    CandidateRow row{};
-    std::array<int, 7> i{};
-    for (i[1] = 1; i[1] <= n - 5; ++i[1])
-      for (i[2] = i[1] + 1; i[2] <= n - 4; ++i[2])
-        for (i[3] = i[2] + 1; i[3] <= n - 3; ++i[3])
-          for (i[4] = i[3] + 1; i[4] <= n - 2; ++i[4])
-            for (i[5] = i[4] + 1; i[5] <= n - 1; ++i[5])
-              for (i[6] = i[5] + 1; i[6] <= n; ++i[6]) {
-                for (int k = 1; k <= 6; ++k) row[static_cast<std::size_t>(k)] = p_.set.workNumbers[static_cast<std::size_t>(i[static_cast<std::size_t>(k)])];
-                if (auto key = p_.console.pollKey(p_.screen); key && *key == "\x1b") return;
-                if (passes(row)) accept(row);
-              }
+// What every case does with a row: count it and let the compiler see it used.
+struct CountingSink {
+  std::int64_t rows = 0;
+  void operator()(const RowOfSix& row) {
+    ++rows;
+    benchmark::DoNotOptimize(row);
   }
-
- private:
-  bool passes(const CandidateRow& row) const {
-    const ProbabilityValues& v = p_.values;
-    int low = 0, high = 0, even = 0, odd = 0;
-    std::array<int, 5> decade{};
-    std::array<int, 10> end{};
-    for (int k = 1; k <= 6; ++k) {
-      int x = row[static_cast<std::size_t>(k)];
-      (x < 25 ? low : high)++;
-      even += p_.parityFlags[kEvenRow][static_cast<std::size_t>(x)];
-      odd += p_.parityFlags[kOddRow][static_cast<std::size_t>(x)];
-      ++decade[static_cast<std::size_t>(x / 10)];
-      ++end[static_cast<std::size_t>(x % 10)];
-    }
-    if (low > v.lowValue || high > v.highValue || even > v.evenValue || odd > v.oddValue) return false;
-    for (int d = 0; d < 5; ++d)
-      if (decade[static_cast<std::size_t>(d)] > v.decadeValue[static_cast<std::size_t>(d)]) return false;
-    for (int e = 0; e < 10; ++e)
-      if (end[static_cast<std::size_t>(e)] > v.endDigitValue[static_cast<std::size_t>(e)]) return false;
-    return true;
-  }
-  void accept(const CandidateRow& row) {
-    RunState& r = p_.run;
-    r.inRowMark.fill(0);
-    for (int k = 1; k <= 6; ++k) {
-      auto x = static_cast<std::size_t>(row[static_cast<std::size_t>(k)]);
-      ++r.numberFrequency[x];
-      r.inRowMark[x] = 1;
-    }
-    ++r.acceptedCount;
-    printRunCount(p_, 5, 24, r.acceptedCount);
-    putPageRow(p_, row);
-  }
-  Program& p_;
 };
 
-// Per run: accepted rows, rows of the full system, and the candidates actually built (one
-// keyboard poll each).
-void report(benchmark::State& state, const Bench& b) {
-  state.counters["accepted"] = b.p.run.acceptedCount;
-  state.counters["rows"] = static_cast<double>(b.p.set.fullRowCount);
-  state.counters["candidates"] = static_cast<double>(b.console.polls) / static_cast<double>(state.iterations());
-}
-
-void engine(benchmark::State& state, const std::vector<int>& numbers, void (*values)(Program&)) {
-  auto b = makeBench(numbers);
-  if (values) values(b->p);
-  for (auto _ : state) {
-    runFullSystem(b->p);
-    benchmark::DoNotOptimize(b->p.run.acceptedCount);
+bool passes(const RowOfSix& row, const RowLimits& l) {
+  int low = 0, high = 0, even = 0, odd = 0;
+  std::array<int, 5> decade{};
+  std::array<int, 10> end{};
+  for (int x : row) {
+    (x <= 24 ? low : high)++;
+    (x % 2 == 0 ? even : odd)++;
+    ++decade[static_cast<std::size_t>(x / 10)];
+    ++end[static_cast<std::size_t>(x % 10)];
   }
-  report(state, *b);
+  if (low > l.low || high > l.high || even > l.even || odd > l.odd) return false;
+  for (int d = 0; d < 5; ++d)
+    if (decade[static_cast<std::size_t>(d)] > l.decade[static_cast<std::size_t>(d)]) return false;
+  for (int e = 0; e < 10; ++e)
+    if (end[static_cast<std::size_t>(e)] > l.endDigit[static_cast<std::size_t>(e)]) return false;
+  return true;
 }
 
-void naive(benchmark::State& state, const std::vector<int>& numbers, void (*values)(Program&)) {
-  auto b = makeBench(numbers);
-  if (values) values(b->p);
-  for (auto _ : state) {
-    NaiveRun(b->p).run();
-    benchmark::DoNotOptimize(b->p.run.acceptedCount);
+// Every row of the pool in lexicographic order; `check` decides which reach the sink.
+template <class Check>
+void nestedLoops(const std::vector<int>& pool, CountingSink& sink, Check check) {
+  const int n = static_cast<int>(pool.size());
+  RowOfSix row{};
+  auto at = [&](int i) { return pool[static_cast<std::size_t>(i)]; };
+  for (int a = 0; a < n - 5; ++a) {
+    row[0] = at(a);
+    for (int b = a + 1; b < n - 4; ++b) {
+      row[1] = at(b);
+      for (int c = b + 1; c < n - 3; ++c) {
+        row[2] = at(c);
+        for (int d = c + 1; d < n - 2; ++d) {
+          row[3] = at(d);
+          for (int e = d + 1; e < n - 1; ++e) {
+            row[4] = at(e);
+            for (int f = e + 1; f < n; ++f) {
+              row[5] = at(f);
+              if (check(row)) sink(row);
+            }
+          }
+        }
+      }
+    }
   }
-  report(state, *b);
 }
 
-void BM_Engine15Permissive(benchmark::State& s) { engine(s, k15, nullptr); }
-void BM_Engine15Restrictive(benchmark::State& s) { engine(s, k15, restrictive); }
-void BM_Engine49Permissive(benchmark::State& s) { engine(s, all49(), nullptr); }
-void BM_Engine49Typical(benchmark::State& s) { engine(s, all49(), typical); }
+// The naive count of a pool and limits, computed once per process.
+std::int64_t naiveCount(const std::vector<int>& pool, const RowLimits& limits) {
+  static std::map<std::pair<std::vector<int>, std::string>, std::int64_t> known;
+  std::string key;
+  for (int c = 0; c < row_classes::kCount; ++c) key += std::to_string(row_classes::limitOf(limits, c)) + " ";
+  auto [it, fresh] = known.try_emplace({pool, key}, 0);
+  if (fresh) {
+    CountingSink sink;
+    nestedLoops(pool, sink, [&](const RowOfSix& row) { return passes(row, limits); });
+    it->second = sink.rows;
+  }
+  return it->second;
+}
+
+// Rows handed on per run, exact, and whether they agree with the naive check.
+void report(benchmark::State& state, std::int64_t rows, std::int64_t expected) {
+  if (rows != expected) state.SkipWithError(("rows " + std::to_string(rows) + " != naive " + std::to_string(expected)).c_str());
+  state.SetLabel("rows=" + std::to_string(rows));
+}
+
+void bare(benchmark::State& state, const std::vector<int>& pool) {
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    CountingSink sink;
+    nestedLoops(pool, sink, [](const RowOfSix&) { return true; });
+    rows = sink.rows;
+  }
+  report(state, rows, naiveCount(pool, permissive()));
+}
+
+void core(benchmark::State& state, const std::vector<int>& numbers, RowLimits (*limits)()) {
+  const RowPool pool(numbers);
+  const RowLimits l = limits();
+  std::int64_t rows = 0, candidates = 0;
+  for (auto _ : state) {
+    CountingSink sink;
+    candidates = runRows(pool, l, sink).candidates;
+    rows = sink.rows;
+  }
+  state.counters["candidates"] = static_cast<double>(candidates);
+  report(state, rows, naiveCount(numbers, l));
+}
+
+void naive(benchmark::State& state, const std::vector<int>& pool, RowLimits (*limits)()) {
+  const RowLimits l = limits();
+  std::int64_t rows = 0;
+  for (auto _ : state) {
+    CountingSink sink;
+    nestedLoops(pool, sink, [&](const RowOfSix& row) { return passes(row, l); });
+    rows = sink.rows;
+  }
+  report(state, rows, naiveCount(pool, l));
+}
+
+// The program's counting run: run box, grid, frequencies, counters and keyboard polls.
+struct Bench {
+  ScriptedConsole console;
+  Program p{console, std::filesystem::temp_directory_path()};
+};
+
+void program(benchmark::State& state, const std::vector<int>& numbers, RowLimits (*limits)()) {
+  auto b = std::make_unique<Bench>();
+  Program& p = b->p;
+  initialiseTables(p);
+  for (int x = 1; x <= 49; ++x) p.parityFlags[x % 2 == 0 ? kEvenRow : kOddRow][static_cast<std::size_t>(x)] = 1;
+  for (int x : numbers) p.ui.numberMarks[static_cast<std::size_t>(x)] = 1;
+  const int m = static_cast<int>(numbers.size());
+  p.set.fullRowCount = fullRowCountOf(m);
+  storeSystemNumbers(p, m);
+  const RowLimits l = limits();
+  ProbabilityValues& v = p.values;
+  v.evenValue = std::min(v.evenValue, l.even);
+  v.oddValue = std::min(v.oddValue, l.odd);
+  v.lowValue = std::min(v.lowValue, l.low);
+  v.highValue = std::min(v.highValue, l.high);
+  for (std::size_t d = 0; d < 5; ++d) v.decadeValue[d] = std::min(v.decadeValue[d], l.decade[d]);
+  for (std::size_t e = 0; e < 10; ++e) v.endDigitValue[e] = std::min(v.endDigitValue[e], l.endDigit[e]);
+  for (auto _ : state) runFullSystem(p);
+  report(state, p.run.acceptedCount, naiveCount(numbers, l));
+}
+
+void BM_Bare15(benchmark::State& s) { bare(s, k15); }
+void BM_Core15Permissive(benchmark::State& s) { core(s, k15, permissive); }
+void BM_Core15Restrictive(benchmark::State& s) { core(s, k15, restrictive); }
+void BM_Core15Typical(benchmark::State& s) { core(s, k15, typical); }
+void BM_Naive15Permissive(benchmark::State& s) { naive(s, k15, permissive); }
 void BM_Naive15Restrictive(benchmark::State& s) { naive(s, k15, restrictive); }
-void BM_Naive49Permissive(benchmark::State& s) { naive(s, all49(), nullptr); }
+void BM_Naive15Typical(benchmark::State& s) { naive(s, k15, typical); }
+void BM_Bare49(benchmark::State& s) { bare(s, all49()); }
+void BM_Core49Permissive(benchmark::State& s) { core(s, all49(), permissive); }
+void BM_Core49Restrictive(benchmark::State& s) { core(s, all49(), restrictive); }
+void BM_Core49Typical(benchmark::State& s) { core(s, all49(), typical); }
+void BM_Naive49Permissive(benchmark::State& s) { naive(s, all49(), permissive); }
+void BM_Naive49Restrictive(benchmark::State& s) { naive(s, all49(), restrictive); }
 void BM_Naive49Typical(benchmark::State& s) { naive(s, all49(), typical); }
+void BM_Program15Permissive(benchmark::State& s) { program(s, k15, permissive); }
+void BM_Program49Permissive(benchmark::State& s) { program(s, all49(), permissive); }
+void BM_Program49Typical(benchmark::State& s) { program(s, all49(), typical); }
 
 }  // namespace
 
-BENCHMARK(BM_Engine15Permissive)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Engine15Restrictive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bare15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Core15Permissive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Core15Restrictive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Core15Typical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Naive15Permissive)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Naive15Restrictive)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Engine49Permissive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Naive15Typical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bare49)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Core49Permissive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Core49Restrictive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Core49Typical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Naive49Permissive)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Engine49Typical)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Naive49Restrictive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Naive49Typical)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Program15Permissive)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Program49Permissive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Program49Typical)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

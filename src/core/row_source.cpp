@@ -21,16 +21,16 @@ int limitOf(const RowLimits& limits, int rowClass) {
 
 }  // namespace row_classes
 
-RowPool::RowPool(std::span<const int> numbers) : numbers_(numbers.begin(), numbers.end()) {
+RowPool::RowPool(std::span<const int> numbers) {
   int before = 0;
-  for (int x : numbers_) {
+  for (int x : numbers) {
     if (x <= before || x > kHighestNumber)
       throw std::invalid_argument("pool numbers must be ascending, distinct and within 1-49");
     before = x;
-  }
-  for (std::size_t i = 0; i < numbers_.size(); ++i) {
-    classes_.push_back(row_classes::classesOf(numbers_[i]));
-    for (int c : classes_.back()) classMasks_[static_cast<std::size_t>(c)] |= 1ull << i;
+    const auto i = static_cast<std::size_t>(size_++);
+    numbers_[i] = x;
+    classes_[i] = row_classes::classesOf(x);
+    for (int c : classes_[i]) classMasks_[static_cast<std::size_t>(c)] |= 1ull << i;
   }
 }
 

@@ -52,16 +52,17 @@ class RowPool {
   // Throws std::invalid_argument unless the numbers are ascending, distinct and within 1-49.
   explicit RowPool(std::span<const int> numbers);
 
-  int size() const { return static_cast<int>(numbers_.size()); }
+  int size() const { return size_; }
   int number(int index) const { return numbers_[static_cast<std::size_t>(index)]; }
-  const std::vector<int>& numbers() const { return numbers_; }
+  std::span<const int> numbers() const { return {numbers_.data(), static_cast<std::size_t>(size_)}; }
   // Bit i set: pool entry i lies in the class.
   std::uint64_t classMask(int rowClass) const { return classMasks_[static_cast<std::size_t>(rowClass)]; }
   const std::array<int, 4>& classesAt(int index) const { return classes_[static_cast<std::size_t>(index)]; }
 
  private:
-  std::vector<int> numbers_;
-  std::vector<std::array<int, 4>> classes_;
+  int size_ = 0;
+  std::array<int, kHighestNumber> numbers_{};
+  std::array<std::array<int, 4>, kHighestNumber> classes_{};
   std::array<std::uint64_t, row_classes::kCount> classMasks_{};
 };
 
@@ -89,6 +90,7 @@ struct NoPause {
 inline constexpr std::int64_t kNoPause = std::numeric_limits<std::int64_t>::max();
 
 namespace row_source_detail {
+
 template <class Sink>
 bool handOn(Sink& sink, const RowOfSix& row) {
   if constexpr (std::is_void_v<std::invoke_result_t<Sink&, const RowOfSix&>>) {
@@ -98,146 +100,218 @@ bool handOn(Sink& sink, const RowOfSix& row) {
     return static_cast<bool>(sink(row));
   }
 }
-inline std::uint64_t indicesFrom(int first, int last) {  // bits first..last
+
+// Bits first..last.
+inline std::uint64_t indicesFrom(int first, int last) {
   if (first > last) return 0;
-  const std::uint64_t upTo = last >= 63 ? ~0ull : (2ull << last) - 1;
-  return upTo & ~((1ull << first) - 1);
+  return (~0ull >> (63 - last)) & (~0ull << first);
 }
+
+// One run: a position per template level. Every function returns false when the run stops.
+template <class Sink, class Pause>
+class RowWalk {
+ public:
+  // The row handed to the sink lives outside the walk, so that the walk's own counters stay
+  // out of reach of whatever the sink does with the row.
+  RowWalk(const RowPool& pool, const RowLimits& limits, Sink& sink, Pause& pause, std::int64_t firstPause,
+          RowOfSix& row)
+      : pool_(pool), n_(pool.size()), sink_(sink), pause_(pause), row_(row), nextPause_(firstPause) {
+    for (int c = 0; c < row_classes::kCount; ++c) {
+      room_[static_cast<std::size_t>(c)] = row_classes::limitOf(limits, c);
+      if (room_[static_cast<std::size_t>(c)] <= 0) full_ |= pool.classMask(c);
+    }
+  }
+
+  RowRunResult run() {
+    if (n_ < kRowLength) return result_;
+    candidates_ = 1;  // the first candidate starts with the first index of position 1
+    if (nextPause_ <= 1 && !pauseAt(1, 1)) return result_;
+    std::uint64_t oneLeft = 0;
+    for (int c = 0; c < row_classes::kCount; ++c)
+      if (room_[static_cast<std::size_t>(c)] == 1) oneLeft |= pool_.classMask(c);
+    if (position<0>(0, full_, oneLeft)) result_.candidates = candidates_;
+    return result_;
+  }
+
+ private:
+  static constexpr int kLast = kRowLength - 1;
+
+  bool pauseAt(std::int64_t candidate, int firstIndex) {
+    nextPause_ = pause_(RowProgress{candidate, firstIndex});
+    if (nextPause_ != 0) return true;
+    result_.candidates = candidate;
+    result_.stopped = true;
+    return false;
+  }
+
+  // The tries of the indices after `mark` up to `to` at position `Level` each start a
+  // candidate: pause before every one that is due.
+  template <int Level>
+  bool countTo(int mark, int to) {
+    const std::int64_t reached = candidates_ + (to - mark);
+    while (nextPause_ <= reached) {
+      const std::int64_t at = nextPause_;
+      const int first = Level == 0 ? mark + static_cast<int>(at - candidates_) + 1 : first_;
+      if (!pauseAt(at, first)) return false;
+    }
+    candidates_ = reached;
+    return true;
+  }
+
+  // Positions 1-4: place every entry that fits, count its classes, go one deeper. `oneLeft`
+  // holds the entries of every class with one place left (and maybe of full ones, whose
+  // entries are blocked anyway).
+  template <int Level>
+  bool position(int lo, std::uint64_t blocked, std::uint64_t oneLeft) {
+    const int hi = n_ - kRowLength + Level;
+    int mark = lo;
+    for (std::uint64_t left = indicesFrom(lo, hi) & ~blocked; left != 0; left &= left - 1) {
+      const int i = std::countr_zero(left);
+      if (!countTo<Level>(mark, i)) return false;
+      mark = i;
+      row_[Level] = pool_.number(i);
+      if constexpr (Level == 0) first_ = i + 1;
+      std::uint64_t nowBlocked = blocked, nowOneLeft = oneLeft;
+      const auto& classes = pool_.classesAt(i);
+      for (int c : classes) {
+        const int room = --room_[static_cast<std::size_t>(c)];
+        if (room == 0) nowBlocked |= pool_.classMask(c);
+        if (room == 1) nowOneLeft |= pool_.classMask(c);
+      }
+      bool goOn;
+      if constexpr (Level + 2 == kLast)
+        goOn = fifth(i + 1, nowBlocked, nowOneLeft);
+      else
+        goOn = position<Level + 1>(i + 1, nowBlocked, nowOneLeft);
+      for (int c : classes) ++room_[static_cast<std::size_t>(c)];
+      if (!goOn) return false;
+    }
+    return countTo<Level>(mark, hi);
+  }
+
+  // Position 5: the class counts need no change here; an entry blocks more for position 6
+  // only where one of its classes has one place left. Where no pause falls within an entry
+  // and its rows, they go out from a tight loop on local counts.
+  bool fifth(int lo, std::uint64_t blocked, std::uint64_t oneLeft) {
+    constexpr int kLevel = kLast - 1;
+    const int hi = n_ - kRowLength + kLevel, lastHi = n_ - 1;
+    const int* numbers = pool_.numbers().data();
+    const std::uint64_t tail = indicesFrom(0, lastHi);
+    std::int64_t candidates = candidates_, rows = 0;
+    int mark = lo;
+    for (std::uint64_t left = indicesFrom(lo, hi) & ~blocked; left != 0; left &= left - 1) {
+      const int i = std::countr_zero(left);
+      std::uint64_t now = blocked;
+      if ((oneLeft >> i) & 1)
+        for (int c : pool_.classesAt(i))
+          if (room_[static_cast<std::size_t>(c)] == 1) now |= pool_.classMask(c);
+      row_[kLevel] = numbers[i];
+      // The tries after `mark` up to i here, then those after i + 1 at position 6.
+      const std::int64_t through = candidates + (i - mark) + (lastHi - i - 1);
+      if (through < nextPause_) {
+        const std::uint64_t range = tail & (~0ull << (i + 1));
+        if ((range & now) == 0) {
+          // Nothing blocked at position 6: every index after i.
+          for (int j = i + 1; j <= lastHi; ++j) {
+            row_[kLast] = numbers[j];
+            if (!handOn(sink_, row_)) {
+              result_.rows += rows + (j - i);
+              return stopAtRow(candidates + (i - mark) + (j - i - 1));
+            }
+          }
+          rows += lastHi - i;
+          candidates = through;
+          mark = i;
+          continue;
+        }
+        for (std::uint64_t end = range & ~now; end != 0; end &= end - 1) {
+          const int j = std::countr_zero(end);
+          row_[kLast] = numbers[j];
+          ++rows;
+          if (!handOn(sink_, row_)) {
+            result_.rows += rows;
+            return stopAtRow(candidates + (i - mark) + (j - i - 1));
+          }
+        }
+        candidates = through;
+        mark = i;
+        continue;
+      }
+      candidates_ = candidates;
+      result_.rows += rows;
+      rows = 0;
+      if (!countTo<kLevel>(mark, i) || !last(i + 1, now)) return false;
+      candidates = candidates_;
+      mark = i;
+    }
+    candidates_ = candidates;
+    result_.rows += rows;
+    return countTo<kLevel>(mark, hi);
+  }
+
+  // Position 6: every entry left is an accepted row.
+  bool last(int lo, std::uint64_t blocked) {
+    const int hi = n_ - 1;
+    const std::uint64_t rows = indicesFrom(lo, hi) & ~blocked;
+    const int* numbers = pool_.numbers().data();
+    if (candidates_ + (hi - lo) < nextPause_) {
+      for (std::uint64_t left = rows; left != 0; left &= left - 1) {
+        const int i = std::countr_zero(left);
+        row_[kLast] = numbers[i];
+        if (!handOn(sink_, row_)) {
+          result_.rows += std::popcount(rows & indicesFrom(0, i));
+          return stopAtRow(candidates_ + (i - lo));
+        }
+      }
+      result_.rows += std::popcount(rows);
+      candidates_ += hi - lo;
+      return true;
+    }
+    int mark = lo;
+    for (std::uint64_t left = rows; left != 0; left &= left - 1) {
+      const int i = std::countr_zero(left);
+      if (!countTo<kLast>(mark, i)) return false;
+      mark = i;
+      row_[kLast] = numbers[i];
+      ++result_.rows;
+      if (!handOn(sink_, row_)) return stopAtRow(candidates_);
+    }
+    return countTo<kLast>(mark, hi);
+  }
+
+  bool stopAtRow(std::int64_t candidate) {
+    result_.candidates = candidate;
+    result_.stopped = true;
+    return false;
+  }
+
+  const RowPool& pool_;
+  const int n_;
+  Sink& sink_;
+  Pause& pause_;
+  std::array<int, row_classes::kCount> room_{};  // how many more numbers each class takes
+  std::uint64_t full_ = 0;                       // entries of classes that take none
+  RowOfSix& row_;
+  int first_ = 0;  // pool index (from 1) at position 1
+  std::int64_t candidates_ = 0;
+  std::int64_t nextPause_;
+  RowRunResult result_;
+};
+
 }  // namespace row_source_detail
 
 // Hands every accepted row over the pool, in lexicographic order, to sink(row), which returns
-// false (or nothing) to stop (to go on). Before the candidate numbered `firstPause`, and then
+// false to stop (or nothing, to go on). Before the candidate numbered `firstPause`, and then
 // before every candidate numbered by what the last pause returned, pause(progress) is called;
-// it returns the next candidate to pause at, or 0 to stop the run there.
+// it returns a later candidate to pause at, or 0 to stop the run there. Limits below 0 count
+// as 0.
 template <class Sink, class Pause = NoPause>
 RowRunResult runRows(const RowPool& pool, const RowLimits& limits, Sink&& sink, Pause&& pause = Pause{},
                      std::int64_t firstPause = kNoPause) {
-  using row_source_detail::handOn;
-  using row_source_detail::indicesFrom;
-  RowRunResult result;
-  const int n = pool.size();
-  if (n < kRowLength) return result;
-
-  std::array<int, row_classes::kCount> room{};  // how many more numbers each class takes
-  std::uint64_t full = 0;                       // entries whose class has no room left
-  for (int c = 0; c < row_classes::kCount; ++c) {
-    room[static_cast<std::size_t>(c)] = row_classes::limitOf(limits, c);
-    if (room[static_cast<std::size_t>(c)] <= 0) full |= pool.classMask(c);
-  }
-
-  std::int64_t candidates = 1;  // the first candidate starts with the first index of position 1
-  std::int64_t nextPause = firstPause;
-  bool stop = false;
-  // Candidates start at every index after `mark` up to `to`: pause before each one due.
-  auto countTo = [&](int level, int mark, int to, int firstIndex) {
-    const std::int64_t reached = candidates + (to - mark);
-    while (nextPause <= reached) {
-      const auto at = nextPause;
-      const int first = level == 0 ? static_cast<int>(mark + (at - candidates)) + 1 : firstIndex;
-      nextPause = pause(RowProgress{at, first});
-      if (nextPause == 0) {
-        result.candidates = at;
-        stop = true;
-        return false;
-      }
-    }
-    candidates = reached;
-    return true;
-  };
-  if (nextPause <= 1) {
-    nextPause = pause(RowProgress{1, 1});
-    if (nextPause == 0) {
-      result.candidates = 1;
-      result.stopped = true;
-      return result;
-    }
-  }
-
   RowOfSix row{};
-  std::array<std::uint64_t, kRowLength> left{};  // entries still to try per position
-  std::array<int, kRowLength> mark{};            // last index tried per position
-  std::array<int, kRowLength> at{};              // index placed per position
-  std::array<std::uint64_t, kRowLength> blocked{};
-  blocked[0] = full;
-  left[0] = indicesFrom(0, n - kRowLength) & ~full;
-  mark[0] = 0;
-  int level = 0;
-  const int lastLevel = kRowLength - 1;
-
-  for (;;) {
-    if (level == lastLevel) {
-      // The last position: every entry left is an accepted row.
-      const int lo = mark[lastLevel], hi = n - 1;
-      std::uint64_t bits = left[lastLevel];
-      const int firstIndex = at[0] + 1;
-      if (candidates + (hi - lo) < nextPause) {
-        for (; bits != 0; bits &= bits - 1) {
-          const int i = std::countr_zero(bits);
-          row[lastLevel] = pool.number(i);
-          ++result.rows;
-          if (!handOn(sink, row)) {
-            result.candidates = candidates + (i - lo);
-            result.stopped = true;
-            return result;
-          }
-        }
-        candidates += hi - lo;
-      } else {
-        int m = lo;
-        for (; bits != 0; bits &= bits - 1) {
-          const int i = std::countr_zero(bits);
-          if (!countTo(lastLevel, m, i, firstIndex)) break;
-          m = i;
-          row[lastLevel] = pool.number(i);
-          ++result.rows;
-          if (!handOn(sink, row)) {
-            result.candidates = candidates;
-            result.stopped = true;
-            return result;
-          }
-        }
-        if (stop || !countTo(lastLevel, m, hi, firstIndex)) {
-          result.stopped = true;
-          return result;
-        }
-      }
-      --level;
-    } else if (left[level] == 0) {
-      // Position exhausted: the tries after the last placed index up to its last index.
-      const int hi = n - kRowLength + level;
-      if (!countTo(level, mark[level], hi, at[0] + 1)) {
-        result.stopped = true;
-        return result;
-      }
-      if (level == 0) break;
-      --level;
-    } else {
-      // Place the next entry that fits; release the one placed before at this position.
-      const int i = std::countr_zero(left[level]);
-      left[level] &= left[level] - 1;
-      if (!countTo(level, mark[level], i, level == 0 ? 0 : at[0] + 1)) {
-        result.stopped = true;
-        return result;
-      }
-      mark[level] = i;
-      at[level] = i;
-      row[static_cast<std::size_t>(level)] = pool.number(i);
-      std::uint64_t nowFull = blocked[level];
-      const auto& classes = pool.classesAt(i);
-      for (int c : classes)
-        if (--room[static_cast<std::size_t>(c)] == 0) nowFull |= pool.classMask(c);
-      const int next = level + 1;
-      blocked[next] = nowFull;
-      left[next] = indicesFrom(i + 1, n - kRowLength + next) & ~nowFull;
-      mark[next] = i + 1;
-      level = next;
-      continue;
-    }
-    // Back at `level` from a deeper position: release the entry placed here.
-    for (int c : pool.classesAt(at[level])) ++room[static_cast<std::size_t>(c)];
-  }
-  result.candidates = candidates;
-  return result;
+  return row_source_detail::RowWalk<std::remove_reference_t<Sink>, std::remove_reference_t<Pause>>(
+             pool, limits, sink, pause, firstPause, row)
+      .run();
 }
 
 // The hit class of a row against six drawn numbers and the bonus number: the number of hits,
