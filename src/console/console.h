@@ -36,9 +36,14 @@ class Console {
   virtual void present(const Screen& screen) = 0;
   // Shows the screen, then blocks until a key arrives or timeoutMs passes (negative: no limit).
   virtual std::optional<std::string> readKey(const Screen& screen, int timeoutMs) = 0;
-  // A key if one is pending, else nothing; never waits. Presents at most every ~30 ms, so the
-  // engines may call it once per candidate row.
-  virtual std::optional<std::string> pollKey(const Screen& screen) = 0;
+  // While an engine runs it checks candidate rows in batches: this many between two polls.
+  virtual long candidatesPerPoll() = 0;
+  // Whether the screen is due to be shown again (about every 30 ms while an engine runs): the
+  // engine then brings its counters up to date and calls present.
+  virtual bool presentDue() = 0;
+  // A key if one is pending, else nothing; never waits and never shows the screen.
+  // `candidates`: the candidate rows checked since the last poll, the one polled for included.
+  virtual std::optional<std::string> pollKey(const Screen& screen, long candidates) = 0;
   virtual void beep() = 0;
   // Shows the screen and waits milliseconds (the 0.3 s highlight of a chosen answer).
   virtual void pause(const Screen& screen, int milliseconds) = 0;

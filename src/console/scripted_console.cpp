@@ -18,8 +18,14 @@ std::optional<std::string> ScriptedConsole::readKey(const Screen&, int timeoutMs
   return k;
 }
 
-std::optional<std::string> ScriptedConsole::pollKey(const Screen&) {
-  ++polls;
+long ScriptedConsole::candidatesPerPoll() {
+  constexpr long kNoKeyDue = 1L << 30;
+  auto next = pollKeys.upper_bound(polls);
+  return next == pollKeys.end() ? kNoKeyDue : next->first - polls;
+}
+
+std::optional<std::string> ScriptedConsole::pollKey(const Screen&, long candidates) {
+  polls += candidates;
   auto it = pollKeys.find(polls);
   if (it == pollKeys.end()) return std::nullopt;
   std::string k = it->second;

@@ -31,7 +31,10 @@ class ScriptedConsole : public Console {
 
   void present(const Screen&) override { ++presents; }
   std::optional<std::string> readKey(const Screen&, int timeoutMs) override;
-  std::optional<std::string> pollKey(const Screen&) override;
+  // Polls come exactly at the candidates that pollKeys names.
+  long candidatesPerPoll() override;
+  bool presentDue() override { return false; }
+  std::optional<std::string> pollKey(const Screen&, long candidates) override;
   void beep() override { ++beeps; }
   void pause(const Screen&, int milliseconds) override {
     ++pauses;
@@ -40,7 +43,8 @@ class ScriptedConsole : public Console {
   LocalTime now() override { return time; }
 
   std::deque<std::string> keys;
-  // Keys that the n-th poll (counted from 1) of a running engine finds pending.
+  // Keys that a running engine finds pending when it polls for the n-th candidate row
+  // (counted from 1 over every run).
   std::map<long, std::string> pollKeys;
   // Run before the n-th blocking read (counted from 1) takes its key; a test throws from here
   // to raise an error in the middle of a screen.
@@ -50,7 +54,7 @@ class ScriptedConsole : public Console {
   bool timeoutBeforeKey = true;
   LocalTime time{2026, 12, 22, 10, 30, 15};
 
-  long polls = 0;
+  long polls = 0;  // candidate rows polled for
   long reads = 0;
   int beeps = 0;
   int pauses = 0;

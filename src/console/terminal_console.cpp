@@ -253,16 +253,18 @@ class TerminalConsole final : public Console {
     }
   }
 
-  // Called once per candidate row by the engines: mostly a counter and a flag. The input is
-  // looked at about every 10 ms and the screen shown at most every 30 ms.
+  // Called by the engines between batches of candidate rows: the input is looked at about
+  // every 10 ms; the engine shows the screen when presentDue says so.
   // An ending signal is left for the next wait, so a run that writes a report finishes it.
-  std::optional<std::string> pollKey(const Screen& s) override {
+  long candidatesPerPoll() override { return kCandidatesPerPoll; }
+
+  bool presentDue() override { return monotonicMs(CLOCK_MONOTONIC_COARSE) - lastShown_ >= kShowEveryMs; }
+
+  std::optional<std::string> pollKey(const Screen& s, long) override {
     if (gResized) actOnResize(s);
-    if (++pollCalls_ % kPollsPerClockLook != 0) return std::nullopt;
     const long long now = monotonicMs(CLOCK_MONOTONIC_COARSE);
     if (now - lastInputLook_ < kInputLookMs) return std::nullopt;
     lastInputLook_ = now;
-    if (now - lastShown_ >= kShowEveryMs) show(s);
     return tryReadKey(s);
   }
 
@@ -289,7 +291,8 @@ class TerminalConsole final : public Console {
   }
 
  private:
-  static constexpr long kPollsPerClockLook = 16;
+  // A few microseconds of rows between two polls.
+  static constexpr long kCandidatesPerPoll = 2048;
   static constexpr long long kInputLookMs = 10;
   static constexpr long long kShowEveryMs = 30;
   static constexpr int kLeastRows = 24;
@@ -404,7 +407,6 @@ class TerminalConsole final : public Console {
   bool cursorOn_ = false;
   bool readFailed_ = false;
   std::uint64_t shownVersion_ = 0;
-  long pollCalls_ = 0;
   long long lastInputLook_ = 0;
   long long lastShown_ = 0;
 };

@@ -1,10 +1,10 @@
 #include "full_system/row_engine.h"
 
 #include <algorithm>
+#include <span>
 
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
-#include "full_system/row_viewer.h"
 #include "state/print_form.h"
 
 using namespace colours;
@@ -14,174 +14,59 @@ namespace {
 
 constexpr BoxGeometry kRunBox{2, 10, 7, 3, 6, 23};
 constexpr int kLabelColumn = 11;
-constexpr int kStopLevel = 7;
-
-// The classes counted for the positions of the candidate that have passed.
-struct ClassCounts {
-  int low = 0, high = 0;
-  std::array<int, 5> decade{};
-  std::array<int, 10> endDigit{};
-  int even = 0, odd = 0;
-};
-
-// The enumeration with its private run state: indices, the candidate and the class counts.
-class Enumeration {
- public:
-  Enumeration(Program& p, RowAcceptor& acceptor)
-      : p_(p), acceptor_(acceptor), n_(std::min(p.set.systemNumberCount, 49)),
-        values_(p.values), even_(p.parityFlags[kEvenRow]), odd_(p.parityFlags[kOddRow]) {}
-
-  void run() {
-    RunState& r = p_.run;
-    r.checkLevel = 1;
-    rowIndex_[0] = 0;
-    rowIndex_[1] = 0;
-    int position = 1;
-    for (;;) {
-      // Advance the position; an exhausted one hands back to the one before it.
-      ++rowIndex_[position];
-      if (position == 1) showSearched();
-      if (rowIndex_[position] > n_ - 6 + position) {
-        if (position == 1) return;
-        r.checkLevel = position - 1;
-        releasePosition(position - 1);
-        --position;
-        continue;
-      }
-      row_[position] = p_.set.workNumbers[static_cast<std::size_t>(rowIndex_[position])];
-      if (position < 6) {
-        rowIndex_[position + 1] = rowIndex_[position];
-        ++position;
-        continue;
-      }
-      // A complete candidate: the one keyboard poll, then the check from checkLevel on.
-      if (auto key = p_.console.pollKey(p_.screen); key && *key == keys::kEsc) return;
-      if (checkFrom(r.checkLevel)) {
-        acceptor_.accept(p_, row_);
-        if (r.checkLevel == kStopLevel) return;
-        releasePosition(6);
-      }
-      position = r.checkLevel;
-    }
-  }
-
- private:
-  // Checks the candidate from position `level` on. A failing position is not counted and
-  // leaves checkLevel there; a passing one stays counted.
-  bool checkFrom(int level) {
-    RunState& r = p_.run;
-    for (;; ++level) {
-      r.checkLevel = level;
-      if (!countPosition(row_[level])) return false;
-      if (level >= p_.numbersPerRow) return true;
-    }
-  }
-
-  // Counts one number into its classes; on the first class that overflows every count made
-  // for it is taken back.
-  bool countPosition(int x) {
-    const int d = x / 10, e = x - 10 * d;
-    const bool high = x >= 25;
-    int& half = high ? counts_.high : counts_.low;
-    if (++half > (high ? values_.highValue : values_.lowValue)) {
-      --half;
-      return false;
-    }
-    if (++counts_.decade[d] > values_.decadeValue[d]) {
-      --counts_.decade[d];
-      --half;
-      return false;
-    }
-    if (++counts_.endDigit[e] > values_.endDigitValue[e]) {
-      --counts_.endDigit[e];
-      --counts_.decade[d];
-      --half;
-      return false;
-    }
-    const int even = even_[static_cast<std::size_t>(x)], odd = odd_[static_cast<std::size_t>(x)];
-    counts_.even += even;
-    if (counts_.even > values_.evenValue) {
-      counts_.even -= even;
-      --counts_.endDigit[e];
-      --counts_.decade[d];
-      --half;
-      return false;
-    }
-    counts_.odd += odd;
-    if (counts_.odd > values_.oddValue) {
-      counts_.odd -= odd;
-      // The even count stays as the check leaves it: a number is never both even and odd.
-      --counts_.endDigit[e];
-      --counts_.decade[d];
-      --half;
-      return false;
-    }
-    return true;
-  }
-
-  void releasePosition(int position) {
-    const int x = row_[position], d = x / 10, e = x - 10 * d;
-    --counts_.decade[d];
-    --counts_.endDigit[e];
-    counts_.even -= even_[static_cast<std::size_t>(x)];
-    counts_.odd -= odd_[static_cast<std::size_t>(x)];
-    if (x > 24)
-      --counts_.high;
-    else
-      --counts_.low;
-    p_.run.inRowMark[static_cast<std::size_t>(x)] = 0;
-  }
-
-  // The value behind "Durchgesucht:": it reaches n when the first index runs out.
-  void showSearched() {
-    printRunCount(p_, kSearchedRow, kValueColumn, rowIndex_[1] + 4);
-    p_.screen.printBytes("Zahlen");
-  }
-
-  Program& p_;
-  RowAcceptor& acceptor_;
-  const int n_;
-  const ProbabilityValues& values_;
-  const std::array<int, 50>& even_;
-  const std::array<int, 50>& odd_;
-  std::array<int, 8> rowIndex_{};
-  CandidateRow row_{};
-  ClassCounts counts_;
-};
+constexpr int kPageRows = 10;
 
 // The full system keeps every row that passes.
 class FullSystemAcceptor : public RowAcceptor {
  public:
+  FullSystemAcceptor(const Program& p, PageSink& pages) : pages_(pages), test_(hitTestOf(p.run)) {}
+
   void accept(Program& p, const CandidateRow& row) override {
     RunState& r = p.run;
-    for (int k = 1; k <= 6; ++k) {
-      const auto x = static_cast<std::size_t>(row[static_cast<std::size_t>(k)]);
-      ++r.numberFrequency[x];
-      r.inRowMark[x] = 1;
-    }
-    if (r.testMode == 1) classifyHits(p);
+    for (int k = 1; k <= 6; ++k) ++r.numberFrequency[static_cast<std::size_t>(row[static_cast<std::size_t>(k)])];
+    if (r.testMode == 1) classifyHits(p, test_, row);
     ++r.acceptedCount;
-    printRunCount(p, kCountRow, kValueColumn, r.acceptedCount);
-    putPageRow(p, row);
+    putPageRow(p, row, pages_, r.acceptedCount, row);
   }
+
+ private:
+  PageSink& pages_;
+  HitTest test_;
 };
+
+// The value behind "Durchgesucht:" for position 1 at index k: it reaches n when the first
+// index runs out.
+int searchedValue(int firstIndex) { return firstIndex + 4; }
 
 }  // namespace
 
+RowLimits rowLimitsOf(const ProbabilityValues& v) {
+  RowLimits l;
+  for (std::size_t d = 0; d < l.decade.size(); ++d) l.decade[d] = v.decadeValue[d];
+  for (std::size_t e = 0; e < l.endDigit.size(); ++e) l.endDigit[e] = v.endDigitValue[e];
+  l.even = v.evenValue;
+  l.odd = v.oddValue;
+  l.low = v.lowValue;
+  l.high = v.highValue;
+  return l;
+}
+
 void printRunCount(Program& p, int row, int column, int value) {
-  // Digits by hand: this runs once per accepted row.
-  char buf[16];
-  char* end = buf + sizeof buf;
-  char* at = end;
-  *--at = ' ';
-  unsigned v = value < 0 ? static_cast<unsigned>(-static_cast<long long>(value)) : static_cast<unsigned>(value);
-  do {
-    *--at = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  *--at = value < 0 ? '-' : ' ';
   p.screen.locate(row, column);
-  p.screen.printBytes(std::string_view(at, static_cast<std::size_t>(end - at)));
+  p.screen.print(numberPrint(value));
+}
+
+void writeRunCounters(Program& p, int count, int firstIndex) {
+  p.screen.color(p.ui.accentColour, kGrey);
+  printRunCount(p, kSearchedRow, kValueColumn, searchedValue(firstIndex));
+  p.screen.print("Zahlen");
+  printRunCount(p, kCountRow, kValueColumn, count);
+}
+
+int workIndexOf(const Program& p, int number) {
+  const auto& w = p.set.workNumbers;
+  const auto end = w.begin() + 1 + std::min(p.set.systemNumberCount, 49);
+  return static_cast<int>(std::find(w.begin() + 1, end, number) - w.begin());
 }
 
 void drawRunStatus(Program& p) { showStatusLine(p, 8); }
@@ -212,27 +97,81 @@ void resetRunOutputs(Program& p) {
   r.pageFill = 1;
 }
 
-void enumerateRows(Program& p, RowAcceptor& acceptor) { Enumeration(p, acceptor).run(); }
+void enumerateRows(Program& p, RowAcceptor& acceptor) {
+  const int n = std::min(p.set.systemNumberCount, 49);
+  const RowPool pool(std::span<const int>(p.set.workNumbers.data() + 1, static_cast<std::size_t>(std::max(n, 0))));
+  Console& console = p.console;
+  std::int64_t polled = 0;  // candidates polled for so far
+  int firstIndex = 1;       // position 1 as the last pause found it
+  p.run.checkLevel = 1;
 
-void putPageRow(Program& p, const CandidateRow& row) {
-  RunState& r = p.run;
-  auto& page = r.rowTable[static_cast<std::size_t>(r.pageFill)];
-  for (int k = 1; k <= 6; ++k) page[static_cast<std::size_t>(k)] = row[static_cast<std::size_t>(k)];
-  if (r.pageFill == 10 && r.showRows == 1) {
-    showPage(p);
-    r.pageFill = 0;
-    p.screen.color(p.ui.accentColour, kGrey);
-    if (r.checkLevel == kStopLevel) return;
+  // Between batches of candidates: the counters just before the screen is shown, then the poll.
+  auto pause = [&](const RowProgress& at) -> std::int64_t {
+    firstIndex = at.firstIndex;
+    if (console.presentDue()) {
+      writeRunCounters(p, acceptor.shownCount(p), firstIndex);
+      console.present(p.screen);
+    }
+    const auto key = console.pollKey(p.screen, static_cast<long>(at.candidate - polled));
+    polled = at.candidate;
+    if (key && *key == keys::kEsc) return 0;
+    return at.candidate + console.candidatesPerPoll();
+  };
+  CandidateRow row{};
+  const RowOfSix* current = nullptr;
+  auto sink = [&](const RowOfSix& accepted) {
+    current = &accepted;
+    std::copy(accepted.begin(), accepted.end(), row.begin() + 1);
+    acceptor.accept(p, row);
+    return p.run.checkLevel != kStopLevel;
+  };
+
+  RowRunResult run;
+  try {
+    run = runRows(pool, rowLimitsOf(p.values), sink, pause, console.candidatesPerPoll());
+  } catch (...) {
+    // A failed report write: the screen that tells of it shows the counters as they stand.
+    writeRunCounters(p, acceptor.shownCount(p), current ? workIndexOf(p, (*current)[0]) : firstIndex);
+    throw;
   }
-  // Counting only, the buffer stops at its last row, which every further row overwrites.
-  if (r.pageFill < 10) ++r.pageFill;
+  if (run.candidates > polled) console.pollKey(p.screen, static_cast<long>(run.candidates - polled));
+  // Position 1 as the run leaves it: run out (its last value plus one), at the candidate the
+  // Esc came before, or at the row the viewer stopped on.
+  if (!run.stopped)
+    firstIndex = std::max(n - 4, 1);
+  else if (p.run.checkLevel == kStopLevel && current)
+    firstIndex = workIndexOf(p, (*current)[0]);
+  writeRunCounters(p, acceptor.shownCount(p), firstIndex);
 }
 
-void finishRun(Program& p, int producedCount) {
+void putPageRow(Program& p, const CandidateRow& row, PageSink& pages, int count, const CandidateRow& current) {
+  RunState& r = p.run;
+  // Counting only, the page buffer is not filled: only its fill level moves on.
+  if (r.showRows == 1) {
+    auto& page = r.rowTable[static_cast<std::size_t>(r.pageFill)];
+    std::copy(row.begin() + 1, row.end(), page.begin() + 1);
+  }
+  if (r.pageFill == kPageRows && r.showRows == 1) {
+    writeRunCounters(p, count, workIndexOf(p, current[1]));
+    r.inRowMark.fill(0);
+    for (int k = 1; k <= 6; ++k) r.inRowMark[static_cast<std::size_t>(row[static_cast<std::size_t>(k)])] = 1;
+    const bool goOn = pages.takePage(p);
+    r.pageFill = 0;
+    p.screen.color(p.ui.accentColour, kGrey);
+    if (!goOn) {
+      r.checkLevel = kStopLevel;
+      return;
+    }
+  }
+  // Counting only, the fill level stops at the last page row.
+  if (r.pageFill < kPageRows) ++r.pageFill;
+}
+
+void finishRun(Program& p, int producedCount, PageSink& pages) {
   RunState& r = p.run;
   if (r.pageFill > 1 && r.showRows == 1 && producedCount > 0) {
     --r.pageFill;
-    showPage(p);
+    pages.takePage(p);
     showStatusLine(p, 4);
   }
   p.screen.color(p.ui.accentColour, kGrey);
@@ -240,18 +179,20 @@ void finishRun(Program& p, int producedCount) {
   if (producedCount == 0) showNoSolution(p);
 }
 
-void classifyHits(Program& p) {
-  RunState& r = p.run;
-  int hits = 0;
-  for (int k = 1; k <= 6; ++k) hits += r.inRowMark[static_cast<std::size_t>(r.testNumbers[static_cast<std::size_t>(k)])] == 1;
-  const bool bonus = r.inRowMark[static_cast<std::size_t>(r.testNumbers[7])] == 1;
-  int hitClass = hits;
-  if (hits == 3 && bonus) hitClass = 7;
-  if (hits == 5 && bonus) hitClass = 8;
-  ++r.hitClassCount[static_cast<std::size_t>(hitClass)];
+HitTest hitTestOf(const RunState& run) {
+  HitTest test;
+  for (int k = 1; k <= 6; ++k) test.drawn |= 1ull << run.testNumbers[static_cast<std::size_t>(k)];
+  test.bonus = 1ull << run.testNumbers[7];
+  return test;
 }
 
-void runFullSystem(Program& p) {
+void classifyHits(Program& p, const HitTest& test, const CandidateRow& row) {
+  std::uint64_t mask = 0;
+  for (int k = 1; k <= 6; ++k) mask |= 1ull << row[static_cast<std::size_t>(k)];
+  ++p.run.hitClassCount[static_cast<std::size_t>(hitClassOf(test, mask))];
+}
+
+void runFullSystemInto(Program& p, PageSink& pages) {
   drawRunStatus(p);
   drawRunBox(p, true);
   p.run.rowNumber = 0;
@@ -260,7 +201,12 @@ void runFullSystem(Program& p) {
     return;
   }
   resetRunOutputs(p);
-  FullSystemAcceptor acceptor;
+  FullSystemAcceptor acceptor(p, pages);
   enumerateRows(p, acceptor);
-  finishRun(p, p.run.acceptedCount);
+  finishRun(p, p.run.acceptedCount, pages);
+}
+
+void runFullSystem(Program& p) {
+  ScreenPager pager;
+  runFullSystemInto(p, pager);
 }

@@ -1,23 +1,32 @@
 #pragma once
-// The row engine: every six-number row over the work list in lexicographic order, checked
-// position by position against the probability values. The full system keeps every row that
-// passes; the reduced system plugs its own acceptance into the same enumeration.
+// The program's row engine: the rows of the row source (core) over the work list under the
+// probability values, with the run screen, the keyboard and the page buffer around them. The
+// full system keeps every row that passes; the reduced system puts its keep rule in between.
 #include <array>
 
+#include "core/row_source.h"
+#include "full_system/row_viewer.h"
 #include "state/program.h"
 
-// VOLLSYSTEM run: shows, counts, classifies or writes the accepted rows as the run flags say.
+// VOLLSYSTEM run: counts, classifies and, with showRows = 1, shows the accepted rows.
 void runFullSystem(Program& p);
+// The same run with its pages, when showRows = 1, going to `pages` (the report writer).
+void runFullSystemInto(Program& p, PageSink& pages);
 
 // A candidate row: entries 1-6, ascending.
 using CandidateRow = std::array<int, 7>;
 
+// The value of checkLevel that stops a run.
+inline constexpr int kStopLevel = 7;
+
 // What a run does with a row that passed every position. It may stop the run by setting
-// p.run.checkLevel to 7 (the viewer's stop).
+// p.run.checkLevel to kStopLevel (the viewer's stop).
 class RowAcceptor {
  public:
   virtual ~RowAcceptor() = default;
   virtual void accept(Program& p, const CandidateRow& row) = 0;
+  // The count that the run screen shows behind "Akpzeptiert :".
+  virtual int shownCount(const Program& p) const { return p.run.acceptedCount; }
 };
 
 // The run screen: status line "ESC = Unterbrechen", run box, marked grid and the labels. The
@@ -28,20 +37,32 @@ void drawRunBox(Program& p, bool withMenuName);
 // Clears the outputs of a run: row table, hit classes, frequencies, marks, counts, page fill.
 void resetRunOutputs(Program& p);
 
-// Goes through the candidate rows of p.set.workNumbers[1..n], polling the keyboard once per
-// candidate (Esc ends the run), and hands every row that passes to the acceptor.
+// Goes through the candidate rows of p.set.workNumbers[1..n] and hands every row that passes
+// to the acceptor. The keyboard is polled between batches of candidates (Esc ends the run) and
+// the counters of the run screen are written just before the console shows the screen.
 void enumerateRows(Program& p, RowAcceptor& acceptor);
+
+// The probability values as the row source takes them.
+RowLimits rowLimitsOf(const ProbabilityValues& values);
+
+// The run screen's counters: `count` behind "Akpzeptiert :" and the value behind
+// "Durchgesucht:" for position 1 at `firstIndex` of the work list, in the run's colours.
+void writeRunCounters(Program& p, int count, int firstIndex);
+// Where `number` stands in the work list (from 1).
+int workIndexOf(const Program& p, int number);
 
 // The end of a run: the last partial page (show mode), the final count on the run screen and
 // the no-solution message when nothing came out.
-void finishRun(Program& p, int producedCount);
+void finishRun(Program& p, int producedCount, PageSink& pages);
 
-// One row of the page buffer, and the viewer call when the page is full (show mode). Returns
-// after setting pageFill for the next row.
-void putPageRow(Program& p, const CandidateRow& row);
+// One row into the page buffer; a full page goes to `pages` in show mode, with the run
+// screen's counters (`count`, position 1 of `current`) written first. A stop by the pages
+// sets checkLevel to kStopLevel.
+void putPageRow(Program& p, const CandidateRow& row, PageSink& pages, int count, const CandidateRow& current);
 
-// Counts the row marked in p.run.inRowMark into its hit class against p.run.testNumbers.
-void classifyHits(Program& p);
+// A row's hit class against p.run.testNumbers, counted into p.run.hitClassCount.
+void classifyHits(Program& p, const HitTest& test, const CandidateRow& row);
+HitTest hitTestOf(const RunState& run);
 
 // A count in numeric print form at a place of the run box, in the current colours.
 void printRunCount(Program& p, int row, int column, int value);

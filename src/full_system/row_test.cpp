@@ -2,8 +2,6 @@
 
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
-#include "full_system/row_engine.h"
-#include "reduced_system/reduced_engine.h"
 #include "state/print_form.h"
 
 using namespace colours;
@@ -54,7 +52,7 @@ void showHitCounts(Program& p) {
 
 }  // namespace
 
-void runRowTest(Program& p) {
+void runRowTest(Program& p, void (*runSystem)(Program&)) {
   drawMenuBox(p, kTestBox);
   showStatusLine(p, 10);
   drawMarkedGrid(p);
@@ -64,10 +62,7 @@ void runRowTest(Program& p) {
   enterTestNumbers(p);
   restoreSystemMarks(p);
   p.run.testMode = 1;
-  if (p.run.reducedMode == 0)
-    runFullSystem(p);
-  else
-    askVersionAndRun(p);
+  runSystem(p);
   if (p.run.acceptedCount == 0) return;
   showHitCounts(p);
   showStatusLine(p, 16);

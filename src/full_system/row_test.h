@@ -2,11 +2,12 @@
 // The test of the current system against six typed numbers and the bonus number.
 #include <array>
 
+#include "full_system/row_engine.h"
 #include "state/program.h"
 
 // The screen column of each hit class count (classes 0-8; 7 is 3z, 8 is 5z).
 constexpr std::array<int, 9> hitColumns{68, 62, 56, 50, 37, 31, 19, 43, 24};
 
-// VOLLSYSTEM and SPARSYSTEM option 3: reads the numbers, runs the system of the current menu
-// in test mode and shows the nine hit counts.
-void runRowTest(Program& p);
+// VOLLSYSTEM and SPARSYSTEM option 3: reads the numbers, runs the system of the menu in test
+// mode (the full system, or what the SPARSYSTEM menu passes) and shows the nine hit counts.
+void runRowTest(Program& p, void (*runSystem)(Program&) = runFullSystem);

@@ -18,15 +18,18 @@ int numberIndent(int rowNumber) {
   return 0;
 }
 
-void writePage(Program& p) {
+}  // namespace
+
+bool ReportWriter::takePage(Program& p) {
   RunState& r = p.run;
   for (int row = 1; row <= r.pageFill; ++row) {
     ++r.rowNumber;
     p.save.file.write(reportRowLine(r.rowNumber, &r.rowTable[static_cast<std::size_t>(row)][1]));
   }
+  return true;
 }
 
-void showPageOnScreen(Program& p) {
+bool ScreenPager::takePage(Program& p) {
   RunState& r = p.run;
   drawMenuBox(p, {kTitleRow - 1, kLeftColumn, r.pageFill + 11, kTitleRow, r.pageFill + 10, kInnerWidth});
   printAt(p, kTitleRow, kLeftColumn + 1, kGrey, p.ui.accentColour, "  AKPZEPTIERTE   6er   REIHEN   ");
@@ -45,20 +48,11 @@ void showPageOnScreen(Program& p) {
   showStatusLine(p, 2);
   p.screen.color(p.ui.itemColour, kGrey);
   waitKey(p);
-  if (p.ui.lastKey == keys::kEsc) r.checkLevel = 7;
+  return p.ui.lastKey != keys::kEsc;
 }
-
-}  // namespace
 
 std::string reportRowLine(int rowNumber, const int* numbers) {
   std::string line = "\t" + numberPrint(rowNumber) + ":";
   for (int k = 0; k < 6; ++k) line += "\t" + numberPrint(numbers[k]);
   return line + "\r\n";
-}
-
-void showPage(Program& p) {
-  if (p.save.activeSave == 1)
-    writePage(p);
-  else
-    showPageOnScreen(p);
 }

@@ -97,7 +97,7 @@ void writeSaveHeader(Program& p) {
   p.save.file.write(saveHeaderText(p));
 }
 
-void writeReport(Program& p, void (*writingRun)(Program&)) {
+void writeReport(Program& p, void (*writingRun)(Program&, PageSink&)) {
   // The header goes out whole or not at all: until it is written, nothing of the report is
   // in the file.
   bool complete = true, headerWritten = false;
@@ -105,7 +105,8 @@ void writeReport(Program& p, void (*writingRun)(Program&)) {
     writeSaveHeader(p);
     headerWritten = true;
     p.run.showRows = 1;
-    writingRun(p);
+    ReportWriter report;
+    writingRun(p, report);
   } catch (const ProgramError& e) {
     // A missing report directory is the handler's (it ends the run); a report that could not
     // be opened (no permission, disk full) is a save that did not happen.
@@ -137,5 +138,5 @@ void saveFullSystem(Program& p) {
   s.systemLabel = "VOLLSYSTEM COMPUTER ..:";
   s.guaranteeText = "100";
   s.savedRowCount = p.run.acceptedCount;
-  writeReport(p, runFullSystem);
+  writeReport(p, runFullSystemInto);
 }

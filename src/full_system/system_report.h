@@ -3,6 +3,7 @@
 // file that the player names in the report directory.
 #include <string>
 
+#include "full_system/row_viewer.h"
 #include "state/program.h"
 
 // VOLLSYSTEM option 4.
@@ -23,7 +24,7 @@ std::string reportNameOf(const std::string& typed);
 // The steps of a save after its counting run found rows (header values set): the header, the
 // writing run, closing, back to the draw directory and the closing key. A write that fails
 // after the report was opened leaves what was written and tells the player.
-void writeReport(Program& p, void (*writingRun)(Program&));
+void writeReport(Program& p, void (*writingRun)(Program&, PageSink&));
 
 // The author credit ending line 2 of every report.
 inline constexpr const char* kReportCredit = "QUINTOBALLE V2.0  Systemlotto 6 aus 49";

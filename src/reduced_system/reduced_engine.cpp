@@ -1,5 +1,6 @@
 #include "reduced_system/reduced_engine.h"
 
+#include "core/reduced_rows.h"
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
 
@@ -9,51 +10,54 @@ namespace {
 
 constexpr BoxGeometry kVersionBox{7, 37, 9, 8, 8, 13};
 constexpr int kVersionRow = 8, kVersionLabelColumn = 38, kVersionFieldColumn = 48;
-constexpr int kGroupSize = 8;
 
-// The group buffer: up to eight accepted rows in the order of acceptance. Only complete
-// groups yield a row, so a slot is read only after the group filled it.
+// The rows that pass go through the keep rule of the core; each kept row is counted,
+// classified in test mode and put on the page. `current` is the accepted row that completed
+// the kept row's group: where the run stands when the page is shown.
 class ReducedSystemAcceptor : public RowAcceptor {
  public:
-  explicit ReducedSystemAcceptor(int version) : version_(version) {}
+  ReducedSystemAcceptor(Program& p, PageSink& pages)
+      : p_(p), pages_(pages), test_(hitTestOf(p.run)), reduced_(p.save.reducedVersion, keeper_) {}
 
   void accept(Program& p, const CandidateRow& row) override {
-    groupRows_[static_cast<std::size_t>(groupFill_)] = row;
-    if (groupFill_ == kGroupSize) {
-      keepGroupRow(p, groupRows_[static_cast<std::size_t>(version_)]);
-      groupFill_ = 0;
-      if (p.run.checkLevel == 7) {
-        p.run.pageFill = 0;
-        return;
-      }
+    current_ = &row;
+    reduced_(RowOfSix{row[1], row[2], row[3], row[4], row[5], row[6]});
+    // A row whose group was stopped on by the viewer is not counted.
+    if (p.run.checkLevel == kStopLevel) {
+      p.run.pageFill = 0;
+      return;
     }
-    if (groupFill_ < kGroupSize) ++groupFill_;
     ++p.run.acceptedCount;
   }
 
+  int shownCount(const Program& p) const override { return p.run.reducedCount; }
+
  private:
-  int version_;
-  std::array<CandidateRow, kGroupSize + 1> groupRows_{};
-  int groupFill_ = 1;
+  void keep(const RowOfSix& kept) {
+    RunState& r = p_.run;
+    ++r.reducedCount;
+    CandidateRow row{0, kept[0], kept[1], kept[2], kept[3], kept[4], kept[5]};
+    for (int k = 1; k <= 6; ++k) ++r.numberFrequency[static_cast<std::size_t>(row[static_cast<std::size_t>(k)])];
+    if (r.testMode == 1) classifyHits(p_, test_, row);
+    putPageRow(p_, row, pages_, r.reducedCount, *current_);
+  }
+
+  struct Keeper {
+    ReducedSystemAcceptor* self;
+    void operator()(const RowOfSix& kept) const { self->keep(kept); }
+  };
+
+  Program& p_;
+  PageSink& pages_;
+  HitTest test_;
+  const CandidateRow* current_ = nullptr;
+  Keeper keeper_{this};
+  ReducedRows<Keeper> reduced_;
 };
 
 }  // namespace
 
-void keepGroupRow(Program& p, const CandidateRow& row) {
-  RunState& r = p.run;
-  r.inRowMark.fill(0);
-  ++r.reducedCount;
-  printRunCount(p, run_screen::kCountRow, run_screen::kValueColumn, r.reducedCount);
-  for (int k = 1; k <= 6; ++k) {
-    const auto x = static_cast<std::size_t>(row[static_cast<std::size_t>(k)]);
-    ++r.numberFrequency[x];
-    r.inRowMark[x] = 1;
-  }
-  if (r.testMode == 1) classifyHits(p);
-  putPageRow(p, row);
-}
-
-void runReducedSystem(Program& p) {
+void runReducedSystemInto(Program& p, PageSink& pages) {
   drawRunBox(p, false);
   // The seed only changes later random choices, such as the backdrop colour.
   p.random.seed(static_cast<float>(p.save.reducedVersion));
@@ -66,12 +70,17 @@ void runReducedSystem(Program& p) {
   p.screen.color(p.ui.accentColour, kGrey);
   resetRunOutputs(p);
   p.run.reducedCount = 0;
-  ReducedSystemAcceptor acceptor(p.save.reducedVersion);
+  ReducedSystemAcceptor acceptor(p, pages);
   enumerateRows(p, acceptor);
   // An unfinished last group yields nothing, so the count always equals the rows shown,
   // written and classified.
   if (p.run.reducedCount == 0) p.run.acceptedCount = 0;
-  finishRun(p, p.run.reducedCount);
+  finishRun(p, p.run.reducedCount, pages);
+}
+
+void runReducedSystem(Program& p) {
+  ScreenPager pager;
+  runReducedSystemInto(p, pager);
 }
 
 void askVersionAndRun(Program& p) {

@@ -34,5 +34,5 @@ void saveReducedSystem(Program& p) {
   s.systemLabel = "SPARSYSTEM COMPUTER ..:";
   s.guaranteeText = guaranteeTextOf(guaranteePercentOf(p.run.reducedCount, p.run.acceptedCount));
   s.savedRowCount = p.run.reducedCount;
-  writeReport(p, runReducedSystem);
+  writeReport(p, runReducedSystemInto);
 }

@@ -25,7 +25,7 @@ void dispatchReducedSystemMenu(Program& p) {
     askVersionAndRun(p);
     showRowStatistics(p);
   } else if (key == "3") {
-    runRowTest(p);
+    runRowTest(p, askVersionAndRun);
   } else if (key == "4") {
     saveReducedSystem(p);
   }
