@@ -26,7 +26,7 @@ class Screen {
   void color(int fg, int bg);
   // Prints UTF-8 source text as CP437 at the cursor; nothing wraps past column 80.
   void print(std::string_view utf8);
-  // Prints CP437 bytes as they are.
+  // Prints CP437 bytes as they are, the whole string at once.
   void printBytes(std::string_view cp437);
   // Prints one CP437 character code `count` times.
   void printChar(std::uint8_t code, int count = 1);
@@ -57,4 +57,6 @@ class Screen {
   int fg_ = 7, bg_ = 0;
   bool cursorShown_ = false;
   std::uint64_t version_ = 0;
+
+  void fill(const char* text, int count, std::uint8_t code);
 };
