@@ -1,5 +1,7 @@
 #include "console/scripted_console.h"
 
+#include <algorithm>
+
 std::optional<std::string> ScriptedConsole::readKey(const Screen&, int timeoutMs) {
   if (timeoutMs >= 0 && timeoutBeforeKey && !timedOutLast_) {
     timedOutLast_ = true;
@@ -21,7 +23,8 @@ std::optional<std::string> ScriptedConsole::readKey(const Screen&, int timeoutMs
 long ScriptedConsole::candidatesPerPoll() {
   constexpr long kNoKeyDue = 1L << 30;
   auto next = pollKeys.upper_bound(polls);
-  return next == pollKeys.end() ? kNoKeyDue : next->first - polls;
+  const long due = next == pollKeys.end() ? kNoKeyDue : next->first - polls;
+  return pollEvery > 0 ? std::min(due, pollEvery) : due;
 }
 
 std::optional<std::string> ScriptedConsole::pollKey(const Screen&, long candidates) {

@@ -29,11 +29,14 @@ class ScriptedConsole : public Console {
     for (char c : text) keys.emplace_back(1, c);
   }
 
-  void present(const Screen&) override { ++presents; }
+  void present(const Screen& screen) override {
+    ++presents;
+    if (onPresent) onPresent(screen);
+  }
   std::optional<std::string> readKey(const Screen&, int timeoutMs) override;
   // Polls come exactly at the candidates that pollKeys names.
   long candidatesPerPoll() override;
-  bool presentDue() override { return false; }
+  bool presentDue() override { return presentAtPolls; }
   std::optional<std::string> pollKey(const Screen&, long candidates) override;
   void beep() override { ++beeps; }
   void pause(const Screen&, int milliseconds) override {
@@ -46,6 +49,11 @@ class ScriptedConsole : public Console {
   // Keys that a running engine finds pending when it polls for the n-th candidate row
   // (counted from 1 over every run).
   std::map<long, std::string> pollKeys;
+  // A running engine also polls after every pollEvery candidates (0: only for pollKeys) and,
+  // with presentAtPolls, shows the screen at each poll; onPresent sees every presentation.
+  long pollEvery = 0;
+  bool presentAtPolls = false;
+  std::function<void(const Screen&)> onPresent;
   // Run before the n-th blocking read (counted from 1) takes its key; a test throws from here
   // to raise an error in the middle of a screen.
   std::map<long, std::function<void()>> readActions;
