@@ -197,6 +197,9 @@ class RowWalk {
     const int hi = n_ - kRowLength + kLevel, lastHi = n_ - 1;
     const int* numbers = pool_.numbers().data();
     const std::uint64_t tail = indicesFrom(0, lastHi);
+    if ((blocked & indicesFrom(lo, lastHi)) == 0 && (oneLeft & indicesFrom(lo, hi)) == 0 &&
+        unblockedThrough(lo) < nextPause_)
+      return unblocked(lo);
     std::int64_t candidates = candidates_, rows = 0;
     int mark = lo;
     for (std::uint64_t left = indicesFrom(lo, hi) & ~blocked; left != 0; left &= left - 1) {
@@ -204,7 +207,7 @@ class RowWalk {
       std::uint64_t now = blocked;
       if ((oneLeft >> i) & 1)
         for (int c : pool_.classesAt(i))
-          if (room_[static_cast<std::size_t>(c)] == 1) now |= pool_.classMask(c);
+          now |= pool_.classMask(c) & (0ull - static_cast<std::uint64_t>(room_[static_cast<std::size_t>(c)] == 1));
       row_[kLevel] = numbers[i];
       // The tries after `mark` up to i here, then those after i + 1 at position 6.
       const std::int64_t through = candidates + (i - mark) + (lastHi - i - 1);
@@ -247,6 +250,37 @@ class RowWalk {
     candidates_ = candidates;
     result_.rows += rows;
     return countTo<kLevel>(mark, hi);
+  }
+
+  // Positions 5 and 6 where nothing is blocked and no class can fill up: every pair of
+  // indices is a row, as in plain nested loops.
+  std::int64_t unblockedThrough(int lo) const {
+    const int hi = n_ - 2, lastHi = n_ - 1;
+    // The tries after lo at position 5, then those after i + 1 at position 6 for every i.
+    const std::int64_t span = hi - lo + 1;
+    return candidates_ + (hi - lo) + span * (lastHi - 1) - span * (lo + hi) / 2;
+  }
+
+  bool unblocked(int lo) {
+    constexpr int kLevel = kLast - 1;
+    const int hi = n_ - 2, lastHi = n_ - 1;
+    const std::int64_t through = unblockedThrough(lo);
+    const int* numbers = pool_.numbers().data();
+    std::int64_t candidates = candidates_;
+    for (int i = lo; i <= hi; ++i) {
+      row_[kLevel] = numbers[i];
+      for (int j = i + 1; j <= lastHi; ++j) {
+        row_[kLast] = numbers[j];
+        if (!handOn(sink_, row_)) {
+          result_.rows += j - i;
+          return stopAtRow(candidates + (j - i - 1));
+        }
+      }
+      result_.rows += lastHi - i;
+      candidates += lastHi - i;  // the next index here, and the tries at position 6
+    }
+    candidates_ = through;
+    return true;
   }
 
   // Position 6: every entry left is an accepted row.

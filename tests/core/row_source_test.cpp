@@ -122,7 +122,9 @@ TEST(RowSource, RowsEqualAPlainFilterOfEveryCombination) {
 
 TEST(RowSource, AllFortyNineNumbers) {
   const RowPool pool = allNumbersPool();
-  EXPECT_EQ(runRows(pool, RowLimits{}, [](const RowOfSix&) {}).rows, 13983816);
+  const auto all = runRows(pool, RowLimits{}, [](const RowOfSix&) {});
+  EXPECT_EQ(all.rows, 13983816);
+  EXPECT_EQ(all.candidates, 13983816);
   RowLimits typical;
   typical.even = typical.odd = typical.low = typical.high = 4;
   typical.decade.fill(2);
@@ -136,14 +138,15 @@ TEST(RowSource, AllFortyNineNumbers) {
 // out, and the pause was told where position 1 stood.
 TEST(RowSource, PauseStopsBeforeItsCandidate) {
   std::mt19937 gen(4915);
-  for (int trial = 0; trial < 60; ++trial) {
+  for (int trial = 0; trial < 80; ++trial) {
     Trial t = randomTrial(gen, 8 + static_cast<int>(gen() % 12));
+    if (trial % 4 == 1) t.limits = RowLimits{};
     const RowPool pool(t.pool);
     CheckModel model(t.pool, t.limits);
     model.walk(0, 0);
     if (model.candidates() == 0) continue;
     const std::int64_t stopAt = 1 + static_cast<std::int64_t>(gen() % static_cast<unsigned>(model.candidates()));
-    const std::int64_t every = 1 + static_cast<std::int64_t>(gen() % 7);
+    const std::int64_t every = 1 + static_cast<std::int64_t>(gen() % (trial % 2 == 0 ? 7 : 300));
     std::vector<RowProgress> pauses;
     std::int64_t rows = 0;
     auto pause = [&](const RowProgress& at) -> std::int64_t {
@@ -171,6 +174,7 @@ TEST(RowSource, SinkStopsAtItsRow) {
   std::mt19937 gen(77);
   for (int trial = 0; trial < 40; ++trial) {
     Trial t = randomTrial(gen, 8 + static_cast<int>(gen() % 10));
+    if (trial % 4 == 1) t.limits = RowLimits{};
     const RowPool pool(t.pool);
     CheckModel model(t.pool, t.limits);
     model.walk(0, 0);
