@@ -166,6 +166,7 @@ struct Bench {
 
 void program(benchmark::State& state, const std::vector<int>& numbers, RowLimits (*limits)()) {
   auto b = std::make_unique<Bench>();
+  b->console.pollEvery = 2048;  // as often as the terminal polls
   Program& p = b->p;
   initialiseTables(p);
   for (int x = 1; x <= 49; ++x) p.parityFlags[x % 2 == 0 ? kEvenRow : kOddRow][static_cast<std::size_t>(x)] = 1;

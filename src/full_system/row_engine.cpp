@@ -121,7 +121,7 @@ void enumerateRows(Program& p, RowAcceptor& acceptor) {
   const RowOfSix* current = nullptr;
   auto sink = [&](const RowOfSix& accepted) {
     current = &accepted;
-    std::copy(accepted.begin(), accepted.end(), row.begin() + 1);
+    for (std::size_t k = 0; k < accepted.size(); ++k) row[k + 1] = accepted[k];
     acceptor.accept(p, row);
     return p.run.checkLevel != kStopLevel;
   };
