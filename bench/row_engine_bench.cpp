@@ -59,24 +59,6 @@ struct CountingSink {
   }
 };
 
-bool passes(const RowOfSix& row, const RowLimits& l) {
-  int low = 0, high = 0, even = 0, odd = 0;
-  std::array<int, 5> decade{};
-  std::array<int, 10> end{};
-  for (int x : row) {
-    (x <= 24 ? low : high)++;
-    (x % 2 == 0 ? even : odd)++;
-    ++decade[static_cast<std::size_t>(x / 10)];
-    ++end[static_cast<std::size_t>(x % 10)];
-  }
-  if (low > l.low || high > l.high || even > l.even || odd > l.odd) return false;
-  for (int d = 0; d < 5; ++d)
-    if (decade[static_cast<std::size_t>(d)] > l.decade[static_cast<std::size_t>(d)]) return false;
-  for (int e = 0; e < 10; ++e)
-    if (end[static_cast<std::size_t>(e)] > l.endDigit[static_cast<std::size_t>(e)]) return false;
-  return true;
-}
-
 // Every row of the pool in lexicographic order; `check` decides which reach the sink.
 template <class Check>
 void nestedLoops(const std::vector<int>& pool, CountingSink& sink, Check check) {
@@ -112,7 +94,7 @@ std::int64_t naiveCount(const std::vector<int>& pool, const RowLimits& limits) {
   auto [it, fresh] = known.try_emplace({pool, key}, 0);
   if (fresh) {
     CountingSink sink;
-    nestedLoops(pool, sink, [&](const RowOfSix& row) { return passes(row, limits); });
+    nestedLoops(pool, sink, [&](const RowOfSix& row) { return rowWithinLimits(row, limits); });
     it->second = sink.rows;
   }
   return it->second;
@@ -152,7 +134,7 @@ void naive(benchmark::State& state, const std::vector<int>& pool, RowLimits (*li
   std::int64_t rows = 0;
   for (auto _ : state) {
     CountingSink sink;
-    nestedLoops(pool, sink, [&](const RowOfSix& row) { return passes(row, l); });
+    nestedLoops(pool, sink, [&](const RowOfSix& row) { return rowWithinLimits(row, l); });
     rows = sink.rows;
   }
   report(state, rows, naiveCount(pool, l));

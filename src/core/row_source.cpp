@@ -1,6 +1,7 @@
 #include "core/row_source.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace row_classes {
 
@@ -38,6 +39,24 @@ RowPool allNumbersPool() {
   std::vector<int> all;
   for (int x = 1; x <= kHighestNumber; ++x) all.push_back(x);
   return RowPool(all);
+}
+
+bool rowWithinLimits(const RowOfSix& row, const RowLimits& limits) {
+  int low = 0, high = 0, even = 0, odd = 0;
+  std::array<int, 5> decade{};
+  std::array<int, 10> endDigit{};
+  for (int x : row) {
+    ++(x <= 24 ? low : high);
+    ++(x % 2 == 0 ? even : odd);
+    ++decade[static_cast<std::size_t>(x / 10)];
+    ++endDigit[static_cast<std::size_t>(x % 10)];
+  }
+  if (low > limits.low || high > limits.high || even > limits.even || odd > limits.odd) return false;
+  for (std::size_t d = 0; d < decade.size(); ++d)
+    if (decade[d] > limits.decade[d]) return false;
+  for (std::size_t e = 0; e < endDigit.size(); ++e)
+    if (endDigit[e] > limits.endDigit[e]) return false;
+  return true;
 }
 
 HitTest hitTestOf(std::span<const int> drawn, int bonus) {

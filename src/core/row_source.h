@@ -18,8 +18,6 @@
 #include <limits>
 #include <span>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
 inline constexpr int kRowLength = 6;
 inline constexpr int kHighestNumber = 49;
@@ -68,6 +66,9 @@ class RowPool {
 
 // The 49 numbers.
 RowPool allNumbersPool();
+
+// The whole-row check: the classes of all six numbers counted from scratch against the limits.
+bool rowWithinLimits(const RowOfSix& row, const RowLimits& limits);
 
 // Where a run stands when it pauses: the candidate about to be checked (counted from 1) and
 // the pool index (from 1) at position 1 of that candidate.
