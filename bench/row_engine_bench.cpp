@@ -125,8 +125,8 @@ void core(benchmark::State& state, const std::vector<int>& numbers, RowLimits (*
     candidates = runRows(pool, l, sink).candidates;
     rows = sink.rows;
   }
-  state.counters["candidates"] = static_cast<double>(candidates);
   report(state, rows, naiveCount(numbers, l));
+  state.SetLabel("rows=" + std::to_string(rows) + " candidates=" + std::to_string(candidates));
 }
 
 void naive(benchmark::State& state, const std::vector<int>& pool, RowLimits (*limits)()) {
