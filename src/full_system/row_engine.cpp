@@ -19,14 +19,10 @@ constexpr int kPageRows = 10;
 // The full system keeps every row that passes.
 class FullSystemAcceptor : public RowAcceptor {
  public:
-  FullSystemAcceptor(const Program& p, PageSink& pages) : pages_(pages), test_(hitTestOf(p.run)) {}
+  FullSystemAcceptor(const Program& p, PageSink& pages) : pages_(pages), test_(testNumbersHitTest(p.run)) {}
 
   void accept(Program& p, const CandidateRow& row) override {
-    RunState& r = p.run;
-    for (int k = 1; k <= 6; ++k) ++r.numberFrequency[static_cast<std::size_t>(row[static_cast<std::size_t>(k)])];
-    if (r.testMode == 1) classifyHits(p, test_, row);
-    ++r.acceptedCount;
-    putPageRow(p, row, pages_, r.acceptedCount, row);
+    takeRow(p, row, p.run.acceptedCount, test_, pages_, row);
   }
 
  private:
@@ -167,6 +163,15 @@ void putPageRow(Program& p, const CandidateRow& row, PageSink& pages, int count,
   if (r.pageFill < kPageRows) ++r.pageFill;
 }
 
+void takeRow(Program& p, const CandidateRow& row, int& count, const HitTest& test, PageSink& pages,
+             const CandidateRow& current) {
+  RunState& r = p.run;
+  ++count;
+  for (int k = 1; k <= 6; ++k) ++r.numberFrequency[static_cast<std::size_t>(row[static_cast<std::size_t>(k)])];
+  if (r.testMode == 1) classifyHits(p, test, row);
+  putPageRow(p, row, pages, count, current);
+}
+
 void finishRun(Program& p, int producedCount, PageSink& pages) {
   RunState& r = p.run;
   if (r.pageFill > 1 && r.showRows == 1 && producedCount > 0) {
@@ -179,11 +184,9 @@ void finishRun(Program& p, int producedCount, PageSink& pages) {
   if (producedCount == 0) showNoSolution(p);
 }
 
-HitTest hitTestOf(const RunState& run) {
-  HitTest test;
-  for (int k = 1; k <= 6; ++k) test.drawn |= 1ull << run.testNumbers[static_cast<std::size_t>(k)];
-  test.bonus = 1ull << run.testNumbers[7];
-  return test;
+HitTest testNumbersHitTest(const RunState& run) {
+  if (run.testMode != 1) return {};
+  return hitTestOf(std::span<const int>(run.testNumbers.data() + 1, 6), run.testNumbers[7]);
 }
 
 void classifyHits(Program& p, const HitTest& test, const CandidateRow& row) {

@@ -60,9 +60,15 @@ void finishRun(Program& p, int producedCount, PageSink& pages);
 // sets checkLevel to kStopLevel.
 void putPageRow(Program& p, const CandidateRow& row, PageSink& pages, int count, const CandidateRow& current);
 
-// A row's hit class against p.run.testNumbers, counted into p.run.hitClassCount.
+// A row the run produces: counted in `count`, its numbers in the frequencies, its hit class in
+// test mode, and onto the page (putPageRow).
+void takeRow(Program& p, const CandidateRow& row, int& count, const HitTest& test, PageSink& pages,
+             const CandidateRow& current);
+
+// A row's hit class against the test numbers, counted into p.run.hitClassCount.
 void classifyHits(Program& p, const HitTest& test, const CandidateRow& row);
-HitTest hitTestOf(const RunState& run);
+// The test numbers of a run in test mode (testMode = 1), else none.
+HitTest testNumbersHitTest(const RunState& run);
 
 // A count in numeric print form at a place of the run box, in the current colours.
 void printRunCount(Program& p, int row, int column, int value);

@@ -17,7 +17,7 @@ constexpr int kVersionRow = 8, kVersionLabelColumn = 38, kVersionFieldColumn = 4
 class ReducedSystemAcceptor : public RowAcceptor {
  public:
   ReducedSystemAcceptor(Program& p, PageSink& pages)
-      : p_(p), pages_(pages), test_(hitTestOf(p.run)), reduced_(p.save.reducedVersion, keeper_) {}
+      : p_(p), pages_(pages), test_(testNumbersHitTest(p.run)), reduced_(p.save.reducedVersion, keeper_) {}
 
   void accept(Program& p, const CandidateRow& row) override {
     current_ = &row;
@@ -34,12 +34,8 @@ class ReducedSystemAcceptor : public RowAcceptor {
 
  private:
   void keep(const RowOfSix& kept) {
-    RunState& r = p_.run;
-    ++r.reducedCount;
-    CandidateRow row{0, kept[0], kept[1], kept[2], kept[3], kept[4], kept[5]};
-    for (int k = 1; k <= 6; ++k) ++r.numberFrequency[static_cast<std::size_t>(row[static_cast<std::size_t>(k)])];
-    if (r.testMode == 1) classifyHits(p_, test_, row);
-    putPageRow(p_, row, pages_, r.reducedCount, *current_);
+    const CandidateRow row{0, kept[0], kept[1], kept[2], kept[3], kept[4], kept[5]};
+    takeRow(p_, row, p_.run.reducedCount, test_, pages_, *current_);
   }
 
   struct Keeper {
