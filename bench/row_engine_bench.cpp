@@ -32,23 +32,16 @@ std::vector<int> all49() {
 
 RowLimits permissive() { return RowLimits{}; }
 
-// At most two per decade and one per end digit, three of each parity and half.
-RowLimits restrictive() {
+// At most `perHalf` of each parity and half, `perDecade` per decade, `perEndDigit` per end digit.
+RowLimits capped(int perHalf, int perDecade, int perEndDigit) {
   RowLimits l;
-  l.even = l.odd = l.low = l.high = 3;
-  l.decade.fill(2);
-  l.endDigit.fill(1);
+  l.even = l.odd = l.low = l.high = perHalf;
+  l.decade.fill(perDecade);
+  l.endDigit.fill(perEndDigit);
   return l;
 }
-
-// Two per decade and per end digit, four of each parity and half.
-RowLimits typical() {
-  RowLimits l;
-  l.even = l.odd = l.low = l.high = 4;
-  l.decade.fill(2);
-  l.endDigit.fill(2);
-  return l;
-}
+RowLimits restrictive() { return capped(3, 2, 1); }
+RowLimits typical() { return capped(4, 2, 2); }
 
 // What every case does with a row: count it and let the compiler see it used.
 struct CountingSink {
