@@ -1,7 +1,6 @@
 #include "rows176/define_176.h"
 
-#include <array>
-
+#include "core/rows176_system.h"
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
 #include "rows176/expand_176.h"
@@ -10,9 +9,6 @@ using namespace colours;
 
 namespace {
 
-constexpr int kPositions = 49;
-constexpr int kFavourites = 9;
-
 constexpr BoxGeometry kEntryLineBox{10, 53, 12, 11, 11, 20};
 constexpr BoxGeometry kExpandQuestionBox{16, 23, 20, 17, 19, 32};
 constexpr int kExpandQuestionRow = 17, kExpandQuestionColumn = 24, kExpandQuestionWidth = 32;
@@ -20,36 +16,19 @@ constexpr int kExpandQuestionRow = 17, kExpandQuestionColumn = 24, kExpandQuesti
 constexpr BoxGeometry kVersionBox{5, 52, 7, 6, 6, 21};
 constexpr int kVersionRow = 6, kVersionLabelColumn = 55, kVersionFieldColumn = 69;
 constexpr int kVersionFieldWidth = 3;
-constexpr int kLowestVersion = 1, kHighestVersion = 999;
 
 constexpr int kStatusFavourites = 9;  // " Zahlen unter 10 mit <ENTER> bestätigen ..."
 constexpr int kStatusVersions = 7;    // " Mögliche Versionen: 1 ... 999"
 
+void putPositions(Program& p, const Positions& at) {
+  for (int k = 1; k <= kPositions; ++k) p.set.workNumbers[static_cast<std::size_t>(k)] = at[static_cast<std::size_t>(k)];
+}
+
 }  // namespace
 
-void seedVersionGenerator(Program& p, int version) { p.random.seed(static_cast<float>(version)); }
+void layOutByMarks(Program& p) { putPositions(p, layOutByMarks(p.ui.entryMarks)); }
 
-int versionGenerator(Program& p) { return p.random.nextInt(kPositions); }
-
-void layOutByMarks(Program& p) {
-  int k = 0;
-  for (int n = 1; n <= kPositions; ++n)
-    if (p.ui.entryMarks[static_cast<std::size_t>(n)] == 1) p.set.workNumbers[static_cast<std::size_t>(++k)] = n;
-  for (int n = 1; n <= kPositions; ++n)
-    if (p.ui.entryMarks[static_cast<std::size_t>(n)] != 1) p.set.workNumbers[static_cast<std::size_t>(++k)] = n;
-}
-
-void layOutByVersion(Program& p, int version) {
-  std::array<bool, kPositions + 1> drawn{};
-  seedVersionGenerator(p, version);
-  int k = 0;
-  while (k < kPositions) {
-    int x = versionGenerator(p);
-    if (drawn[static_cast<std::size_t>(x)]) continue;
-    drawn[static_cast<std::size_t>(x)] = true;
-    p.set.workNumbers[static_cast<std::size_t>(++k)] = x;
-  }
-}
+void layOutByVersion(Program& p, int version) { putPositions(p, layOutByVersion(p.random, version)); }
 
 void defineByHand(Program& p) {
   showStatusLine(p, kStatusFavourites);
@@ -83,7 +62,7 @@ void defineByVersion(Program& p) {
     readNumberField(p, kVersionRow, kVersionFieldColumn);
     version = entryValue(p);
     p.save.reducedVersion = static_cast<int>(version);
-  } while (version < kLowestVersion || version > kHighestVersion);
+  } while (version < kLowestLayoutVersion || version > kHighestLayoutVersion);
 
   layOutByVersion(p, static_cast<int>(version));
   expand176Rows(p);
