@@ -1,0 +1,264 @@
+#include "core/system_analysis.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+// binomials[n][k] for n = 0-49, k = 0-6.
+struct Binomials {
+  std::array<std::array<Count, kHitClasses + 1>, kLottoNumbers + 1> table{};
+  Binomials() {
+    for (int n = 0; n <= kLottoNumbers; ++n) {
+      table[n][0] = 1;
+      for (int k = 1; k <= kHitClasses && k <= n; ++k) table[n][k] = table[n - 1][k - 1] + (k <= n - 1 ? table[n - 1][k] : 0);
+    }
+  }
+};
+const Binomials kBinomials;
+
+constexpr int kLongestPrefix = kDrawSize - 1;  // the covered sets are at most five numbers
+
+// Pool numbers as bits 1-v of a word, by their index in the pool.
+using Bits = std::uint64_t;
+
+// The best row of every m-set of the pool, counted through nested loops over the m-set's
+// numbers. For a prefix P it keeps M, the most numbers of P in one row, and Y, the union of
+// the rows that hold M of them; a row holding M + 1 of P + {x} holds an M-subset of P and x,
+// so Y of the longer prefix is the union of the rows through those (M + 1)-sets, looked up
+// in a table per set size indexed by the set's colex rank. At the last number only a popcount
+// of Y remains: the m-sets ending in Y have a best row of M + 1, the others of M.
+class BestHitSearch {
+ public:
+  BestHitSearch(const std::vector<LottoRow>& rows, const std::vector<int>& pool, int m, int holeBelow,
+                const HoleSink& hole)
+      : v_(static_cast<int>(pool.size())), m_(m), holeBelow_(holeBelow), hole_(hole), pool_(pool) {
+    std::array<int, kLottoNumbers + 1> indexOf{};
+    for (int i = 0; i < v_; ++i) indexOf[static_cast<std::size_t>(pool[static_cast<std::size_t>(i)])] = i + 1;
+    const int largestSet = std::min(kLongestPrefix, m_ - 1);
+    for (int t = 0; t <= largestSet; ++t) covered_[t].assign(kBinomials.table[v_][t], 0);
+    // Each six-bit subset's size and its members' places, for the rows' subsets.
+    for (const LottoRow& row : rows) {
+      std::array<int, kDrawSize> index{};
+      for (std::size_t k = 0; k < index.size(); ++k) index[k] = indexOf[static_cast<std::size_t>(row[k])] - 1;
+      std::sort(index.begin(), index.end());
+      Bits mask = 0;
+      for (int i : index) mask |= Bits{1} << (i + 1);
+      for (unsigned subset = 0; subset < (1u << kDrawSize); ++subset) {
+        const int t = std::popcount(subset);
+        if (t > largestSet) continue;
+        Count rank = 0;
+        int place = 0;
+        for (int k = 0; k < kDrawSize; ++k)
+          if (subset & (1u << k)) rank += kBinomials.table[index[static_cast<std::size_t>(k)]][++place];
+        covered_[t][rank] |= mask;
+      }
+    }
+    for (int k = 0; k < kLongestPrefix; ++k)
+      for (unsigned mask = 0; mask < (1u << k); ++mask) subsetsOfSize_[k][std::popcount(mask)].push_back(mask);
+    all_ = v_ == 0 ? 0 : ((Bits{2} << v_) - 2);
+  }
+
+  HitCounts run() {
+    if (m_ < 1 || m_ > v_) return counts_;
+    ranks_[0][0] = 0;
+    const Bits rowsUnion = covered_[0].empty() ? 0 : covered_[0][0];
+    if (m_ == 1)
+      finish(0, 0, 0, rowsUnion);
+    else
+      descend(0, 0, 0, rowsUnion);
+    return counts_;
+  }
+
+ private:
+  // Prefix of k numbers ending at index `last`, with its M and Y.
+  void descend(int k, int last, int most, Bits unionAtMost) {
+    const int highest = v_ - (m_ - 1 - k);
+    for (int x = last + 1; x <= highest; ++x) {
+      const int x0 = x - 1;
+      int nextMost = most;
+      Bits next = unionAtMost;
+      int size = most - 1;
+      if (unionAtMost >> x & 1) {
+        nextMost = most + 1;
+        next = 0;
+        size = most;
+      }
+      if (size >= 0) {
+        const auto& table = covered_[size + 1];
+        const Count tail = kBinomials.table[x0][size + 1];
+        for (unsigned mask : subsetsOfSize_[k][size]) next |= table[ranks_[k][mask] + tail];
+      }
+      prefix_[k] = x;
+      if (k + 1 == m_ - 1) {
+        finish(k + 1, x, nextMost, next);
+        continue;
+      }
+      for (unsigned mask = 0; mask < (1u << k); ++mask) {
+        ranks_[k + 1][mask] = ranks_[k][mask];
+        ranks_[k + 1][mask | (1u << k)] = ranks_[k][mask] + kBinomials.table[x0][std::popcount(mask) + 1];
+      }
+      descend(k + 1, x, nextMost, next);
+    }
+  }
+
+  // The last number of the m-set: every index after `last`.
+  void finish(int k, int last, int most, Bits unionAtMost) {
+    const Bits after = all_ & ~((Bits{2} << last) - 1);
+    const Count better = static_cast<Count>(std::popcount(unionAtMost & after));
+    counts_[static_cast<std::size_t>(most + 1)] += better;
+    counts_[static_cast<std::size_t>(most)] += static_cast<Count>(std::popcount(after)) - better;
+    if (hole_ && holesWanted_ && most < holeBelow_) listHoles(k, after & (most + 1 < holeBelow_ ? ~Bits{0} : ~unionAtMost));
+  }
+
+  void listHoles(int k, Bits lasts) {
+    std::vector<int> set(static_cast<std::size_t>(k) + 1);
+    for (int i = 0; i < k; ++i) set[static_cast<std::size_t>(i)] = pool_[static_cast<std::size_t>(prefix_[i] - 1)];
+    for (; lasts != 0 && holesWanted_; lasts &= lasts - 1) {
+      set[static_cast<std::size_t>(k)] = pool_[static_cast<std::size_t>(std::countr_zero(lasts) - 1)];
+      holesWanted_ = hole_(set);
+    }
+  }
+
+  int v_, m_, holeBelow_;
+  const HoleSink& hole_;
+  const std::vector<int>& pool_;
+  bool holesWanted_ = true;
+  Bits all_ = 0;
+  std::array<std::vector<Bits>, kLongestPrefix + 1> covered_;
+  std::array<std::array<std::vector<unsigned>, kLongestPrefix + 1>, kLongestPrefix> subsetsOfSize_;
+  std::array<std::array<Count, 1u << kLongestPrefix>, kLongestPrefix> ranks_{};
+  std::array<int, kDrawSize> prefix_{};
+  HitCounts counts_{};
+};
+
+Bits numberBits(const LottoRow& row) {
+  Bits bits = 0;
+  for (int x : row) bits |= Bits{1} << x;
+  return bits;
+}
+
+// A draw's probability of h hits on one row, as draws of 6 of 49: C(6,h) C(43,6-h).
+Count drawsWithHits(int hits) {
+  return kBinomials.table[kDrawSize][hits] * kBinomials.table[kLottoNumbers - kDrawSize][kDrawSize - hits];
+}
+
+constexpr double kSuperzahlShare = 0.1;
+
+}  // namespace
+
+Count binomial(int n, int k) {
+  if (k < 0 || n < 0 || k > n) return 0;
+  if (n <= kLottoNumbers && k <= kHitClasses) return kBinomials.table[n][k];
+  Count c = 1;
+  for (int i = 1; i <= k; ++i) c = c * static_cast<Count>(n - k + i) / static_cast<Count>(i);
+  return c;
+}
+
+std::vector<int> poolOf(const std::vector<LottoRow>& rows) {
+  std::array<bool, kLottoNumbers + 1> used{};
+  for (const LottoRow& row : rows)
+    for (int x : row) used[static_cast<std::size_t>(x)] = true;
+  std::vector<int> pool;
+  for (int n = 1; n <= kLottoNumbers; ++n)
+    if (used[static_cast<std::size_t>(n)]) pool.push_back(n);
+  return pool;
+}
+
+HitCounts bestHitCounts(const std::vector<LottoRow>& rows, const std::vector<int>& pool, int m, int holeBelow,
+                        const HoleSink& hole) {
+  return BestHitSearch(rows, pool, m, holeBelow, hole).run();
+}
+
+int GuaranteeMatrix::guaranteed(int m) const {
+  int best = 0;
+  for (int t = kLowestHits; t <= m; ++t)
+    if (total[m] != 0 && covered[m][t] == total[m]) best = t;
+  return best;
+}
+
+GuaranteeMatrix guaranteeMatrix(const std::vector<LottoRow>& rows) {
+  const std::vector<int> pool = poolOf(rows);
+  GuaranteeMatrix g;
+  g.poolSize = static_cast<int>(pool.size());
+  for (int m = kLowestDrawn; m <= kDrawSize && m <= g.poolSize; ++m) {
+    const HitCounts best = bestHitCounts(rows, pool, m);
+    g.total[m] = binomial(g.poolSize, m);
+    Count atLeast = 0;
+    for (int t = m; t >= 0; --t) g.covered[m][t] = atLeast += best[static_cast<std::size_t>(t)];
+  }
+  return g;
+}
+
+Holes holesOf(const std::vector<LottoRow>& rows, int m, int t, std::size_t first) {
+  Holes holes;
+  const std::vector<int> pool = poolOf(rows);
+  const HitCounts best = bestHitCounts(rows, pool, m, t, [&](const std::vector<int>& set) {
+    holes.first.push_back(set);
+    return holes.first.size() < first;
+  });
+  if (first == 0) holes.first.clear();
+  for (int h = 0; h < t && h <= m; ++h) holes.count += best[static_cast<std::size_t>(h)];
+  return holes;
+}
+
+Distribution distributionOf(const std::vector<LottoRow>& rows) {
+  std::vector<int> all(kLottoNumbers);
+  for (int n = 1; n <= kLottoNumbers; ++n) all[static_cast<std::size_t>(n - 1)] = n;
+  Distribution d;
+  d.draws = binomial(kLottoNumbers, kDrawSize);
+  d.bestRow = bestHitCounts(rows, all, kDrawSize);
+  for (int h = 0; h <= kDrawSize; ++h) d.winningRows[static_cast<std::size_t>(h)] = rows.size() * drawsWithHits(h);
+  return d;
+}
+
+Odds oddsOfAtLeast(const Distribution& d, int hits) {
+  Count draws = 0;
+  for (int h = hits; h <= kDrawSize; ++h) draws += d.bestRow[static_cast<std::size_t>(h)];
+  return {static_cast<double>(d.draws), static_cast<double>(draws)};
+}
+
+const std::array<PrizeClass, kPrizeClasses> prizeClasses = {{
+    {1, 6, true}, {2, 6, false}, {3, 5, true}, {4, 5, false}, {5, 4, true},
+    {6, 4, false}, {7, 3, true}, {8, 3, false}, {9, 2, true},
+}};
+
+// The shares as tenths: a class with the Superzahl has one tenth of its draws, without it nine.
+Odds oddsOfPrizeClass(const Distribution& d, int prizeClass) {
+  const PrizeClass& c = prizeClasses[static_cast<std::size_t>(prizeClass - 1)];
+  const double tenths = c.superzahl ? 1 : 9;
+  return {static_cast<double>(d.draws) * 10, static_cast<double>(d.bestRow[static_cast<std::size_t>(c.hits)]) * tenths};
+}
+
+Odds oddsOfAnyPrize(const Distribution& d) {
+  Count tenths = d.bestRow[2];
+  for (int h = 3; h <= kDrawSize; ++h) tenths += 10 * d.bestRow[static_cast<std::size_t>(h)];
+  return {static_cast<double>(d.draws) * 10, static_cast<double>(tenths)};
+}
+
+Backtest backtestOf(const std::vector<LottoRow>& rows, const std::vector<HistoryDraw>& history) {
+  std::vector<Bits> rowBits;
+  rowBits.reserve(rows.size());
+  for (const LottoRow& row : rows) rowBits.push_back(numberBits(row));
+  Backtest b;
+  b.draws.reserve(history.size());
+  for (const HistoryDraw& draw : history) {
+    const Bits drawn = numberBits(draw.numbers);
+    DrawResult r;
+    for (Bits row : rowBits) ++r.rows[static_cast<std::size_t>(std::popcount(row & drawn))];
+    for (int h = kDrawSize; h >= 0; --h)
+      if (r.rows[static_cast<std::size_t>(h)] != 0) {
+        r.best = h;
+        break;
+      }
+    if (!rows.empty()) ++b.bestRow[static_cast<std::size_t>(r.best)];
+    for (int h = 0; h <= kDrawSize; ++h) b.winningRows[static_cast<std::size_t>(h)] += r.rows[static_cast<std::size_t>(h)];
+    b.draws.push_back(r);
+  }
+  return b;
+}
+
+double expectedWinningRows(std::size_t rows, int hits, std::size_t draws) {
+  return static_cast<double>(rows) * static_cast<double>(draws) * static_cast<double>(drawsWithHits(hits)) /
+         static_cast<double>(binomial(kLottoNumbers, kDrawSize));
+}
