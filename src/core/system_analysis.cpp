@@ -30,28 +30,24 @@ using Bits = std::uint64_t;
 // of Y remains: the m-sets ending in Y have a best row of M + 1, the others of M.
 class BestHitSearch {
  public:
-  BestHitSearch(const std::vector<LottoRow>& rows, const std::vector<int>& pool, int m, int holeBelow,
-                const HoleSink& hole)
-      : v_(static_cast<int>(pool.size())), m_(m), holeBelow_(holeBelow), hole_(hole), pool_(pool) {
+  BestHitSearch(const std::vector<LottoRow>& rows, const std::vector<int>& pool)
+      : v_(static_cast<int>(pool.size())), pool_(pool) {
     std::array<int, kLottoNumbers + 1> indexOf{};
     for (int i = 0; i < v_; ++i) indexOf[static_cast<std::size_t>(pool[static_cast<std::size_t>(i)])] = i + 1;
-    const int largestSet = std::min(kLongestPrefix, m_ - 1);
-    for (int t = 0; t <= largestSet; ++t) covered_[t].assign(kBinomials.table[v_][t], 0);
-    // Each six-bit subset's size and its members' places, for the rows' subsets.
+    for (int t = 0; t <= kLongestPrefix; ++t) covered_[t].assign(binomial(v_, t), 0);
     for (const LottoRow& row : rows) {
       std::array<int, kDrawSize> index{};
       for (std::size_t k = 0; k < index.size(); ++k) index[k] = indexOf[static_cast<std::size_t>(row[k])] - 1;
       std::sort(index.begin(), index.end());
       Bits mask = 0;
       for (int i : index) mask |= Bits{1} << (i + 1);
-      for (unsigned subset = 0; subset < (1u << kDrawSize); ++subset) {
-        const int t = std::popcount(subset);
-        if (t > largestSet) continue;
+      // Every subset of the row up to five numbers, by its colex rank.
+      for (unsigned subset = 0; subset + 1 < (1u << kDrawSize); ++subset) {
         Count rank = 0;
         int place = 0;
         for (int k = 0; k < kDrawSize; ++k)
           if (subset & (1u << k)) rank += kBinomials.table[index[static_cast<std::size_t>(k)]][++place];
-        covered_[t][rank] |= mask;
+        covered_[static_cast<std::size_t>(place)][rank] |= mask;
       }
     }
     for (int k = 0; k < kLongestPrefix; ++k)
@@ -59,7 +55,12 @@ class BestHitSearch {
     all_ = v_ == 0 ? 0 : ((Bits{2} << v_) - 2);
   }
 
-  HitCounts run() {
+  HitCounts run(int m, int holeBelow = 0, const HoleSink* hole = nullptr) {
+    m_ = m;
+    holeBelow_ = holeBelow;
+    hole_ = hole != nullptr && *hole ? hole : nullptr;
+    holesWanted_ = true;
+    counts_ = {};
     if (m_ < 1 || m_ > v_) return counts_;
     ranks_[0][0] = 0;
     const Bits rowsUnion = covered_[0].empty() ? 0 : covered_[0][0];
@@ -116,12 +117,12 @@ class BestHitSearch {
     for (int i = 0; i < k; ++i) set[static_cast<std::size_t>(i)] = pool_[static_cast<std::size_t>(prefix_[i] - 1)];
     for (; lasts != 0 && holesWanted_; lasts &= lasts - 1) {
       set[static_cast<std::size_t>(k)] = pool_[static_cast<std::size_t>(std::countr_zero(lasts) - 1)];
-      holesWanted_ = hole_(set);
+      holesWanted_ = (*hole_)(set);
     }
   }
 
-  int v_, m_, holeBelow_;
-  const HoleSink& hole_;
+  int v_, m_ = 0, holeBelow_ = 0;
+  const HoleSink* hole_ = nullptr;
   const std::vector<int>& pool_;
   bool holesWanted_ = true;
   Bits all_ = 0;
@@ -167,7 +168,7 @@ std::vector<int> poolOf(const std::vector<LottoRow>& rows) {
 
 HitCounts bestHitCounts(const std::vector<LottoRow>& rows, const std::vector<int>& pool, int m, int holeBelow,
                         const HoleSink& hole) {
-  return BestHitSearch(rows, pool, m, holeBelow, hole).run();
+  return BestHitSearch(rows, pool).run(m, holeBelow, &hole);
 }
 
 int GuaranteeMatrix::guaranteed(int m) const {
@@ -181,8 +182,9 @@ GuaranteeMatrix guaranteeMatrix(const std::vector<LottoRow>& rows) {
   const std::vector<int> pool = poolOf(rows);
   GuaranteeMatrix g;
   g.poolSize = static_cast<int>(pool.size());
+  BestHitSearch search(rows, pool);
   for (int m = kLowestDrawn; m <= kDrawSize && m <= g.poolSize; ++m) {
-    const HitCounts best = bestHitCounts(rows, pool, m);
+    const HitCounts best = search.run(m);
     g.total[m] = binomial(g.poolSize, m);
     Count atLeast = 0;
     for (int t = m; t >= 0; --t) g.covered[m][t] = atLeast += best[static_cast<std::size_t>(t)];
