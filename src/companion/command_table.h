@@ -17,3 +17,7 @@ std::span<const ToolCommand> toolCommands();
 
 // The commands' declarations, one file each.
 void declarePruefen(CLI::App& command, ToolRun& run);
+void declareBericht(CLI::App& command, ToolRun& run);
+void declareGarantie(CLI::App& command, ToolRun& run);
+void declareVerteilung(CLI::App& command, ToolRun& run);
+void declareRueckblick(CLI::App& command, ToolRun& run);
