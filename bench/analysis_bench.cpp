@@ -13,6 +13,7 @@
 
 #include "core/rows176_system.h"
 #include "core/system_analysis.h"
+#include "support/full_system_rows.h"
 
 namespace {
 
@@ -98,20 +99,7 @@ void BM_Distribution176BruteForce(benchmark::State& state) {
 BENCHMARK(BM_Distribution176BruteForce)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The full system of 15 numbers: 5005 rows, the largest system the program builds.
-std::vector<LottoRow> fullSystem15() {
-  std::vector<LottoRow> rows;
-  const std::vector<int> set{1, 2, 5, 9, 10, 13, 21, 22, 28, 30, 33, 38, 41, 46, 49};
-  std::vector<bool> pick(set.size(), false);
-  std::fill(pick.begin(), pick.begin() + 6, true);
-  do {
-    LottoRow row{};
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < set.size(); ++i)
-      if (pick[i]) row[k++] = set[i];
-    rows.push_back(row);
-  } while (std::prev_permutation(pick.begin(), pick.end()));
-  return rows;
-}
+std::vector<LottoRow> fullSystem15() { return fullSystemOf({1, 2, 5, 9, 10, 13, 21, 22, 28, 30, 33, 38, 41, 46, 49}); }
 
 // Every eighth row of it, as version 1 of the reduced system keeps them: holes to find.
 std::vector<LottoRow> reduced15() {

@@ -5,26 +5,12 @@
 
 #include "core/report_reader.h"
 #include "core/rows176_system.h"
+#include "support/full_system_rows.h"
 #include "support/report_fixture.h"
 
 namespace {
 
 const std::vector<int> kSet{3, 7, 12, 19, 25, 31, 40, 44};
-
-// The full system of a set in lexicographic order: every row of six.
-std::vector<LottoRow> allRowsOf(const std::vector<int>& set) {
-  std::vector<LottoRow> rows;
-  std::vector<bool> pick(set.size(), false);
-  std::fill(pick.begin(), pick.begin() + 6, true);
-  do {
-    LottoRow row{};
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < set.size(); ++i)
-      if (pick[i]) row[k++] = set[i];
-    rows.push_back(row);
-  } while (std::prev_permutation(pick.begin(), pick.end()));
-  return rows;
-}
 
 TEST(ReportReader, ReadsBackEveryFormTheProgramAppendsToOneFile) {
   Scenario s;
@@ -46,7 +32,7 @@ TEST(ReportReader, ReadsBackEveryFormTheProgramAppendsToOneFile) {
   EXPECT_EQ(full.systemNumbers, kSet);
   EXPECT_EQ(full.statedRows, 28);
   EXPECT_EQ(full.guaranteeText, "100");
-  EXPECT_EQ(full.rows, allRowsOf(kSet));
+  EXPECT_EQ(full.rows, fullSystemOf(kSet));
   EXPECT_EQ(full.values.even, 3);
   EXPECT_EQ(full.values.high, 4);
   EXPECT_EQ(full.values.decades, (std::array<int, 5>{2, 2, 1, 1, 2}));
@@ -55,7 +41,7 @@ TEST(ReportReader, ReadsBackEveryFormTheProgramAppendsToOneFile) {
   EXPECT_EQ(reduced.kind, ReportKind::ReducedSystem);
   EXPECT_EQ(reduced.statedRows, 3);
   EXPECT_EQ(reduced.guaranteeText, " 10.7");
-  const auto all = allRowsOf(kSet);
+  const auto all = fullSystemOf(kSet);
   EXPECT_EQ(reduced.rows, (std::vector<LottoRow>{all[4], all[12], all[20]}));  // accepted rows 5, 13, 21
 
   EXPECT_EQ(rows176.kind, ReportKind::Rows176);

@@ -8,22 +8,9 @@
 
 #include "core/rows176_system.h"
 #include "core/system_analysis.h"
+#include "support/full_system_rows.h"
 
 namespace {
-
-std::vector<LottoRow> fullSystemOf(const std::vector<int>& set) {
-  std::vector<LottoRow> rows;
-  std::vector<bool> pick(set.size(), false);
-  std::fill(pick.begin(), pick.begin() + 6, true);
-  do {
-    LottoRow row{};
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < set.size(); ++i)
-      if (pick[i]) row[k++] = set[i];
-    rows.push_back(row);
-  } while (std::prev_permutation(pick.begin(), pick.end()));
-  return rows;
-}
 
 std::uint64_t bits(const std::vector<int>& numbers) {
   std::uint64_t b = 0;
