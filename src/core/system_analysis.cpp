@@ -7,11 +7,11 @@ namespace {
 
 // binomials[n][k] for n = 0-49, k = 0-6.
 struct Binomials {
-  std::array<std::array<Count, kHitClasses + 1>, kLottoNumbers + 1> table{};
+  std::array<std::array<Count, kHitLevels + 1>, kLottoNumbers + 1> table{};
   Binomials() {
     for (int n = 0; n <= kLottoNumbers; ++n) {
       table[n][0] = 1;
-      for (int k = 1; k <= kHitClasses && k <= n; ++k) table[n][k] = table[n - 1][k - 1] + (k <= n - 1 ? table[n - 1][k] : 0);
+      for (int k = 1; k <= kHitLevels && k <= n; ++k) table[n][k] = table[n - 1][k - 1] + (k <= n - 1 ? table[n - 1][k] : 0);
     }
   }
 };
@@ -150,7 +150,7 @@ constexpr double kSuperzahlShare = 0.1;
 
 Count binomial(int n, int k) {
   if (k < 0 || n < 0 || k > n) return 0;
-  if (n <= kLottoNumbers && k <= kHitClasses) return kBinomials.table[n][k];
+  if (n <= kLottoNumbers && k <= kHitLevels) return kBinomials.table[n][k];
   Count c = 1;
   for (int i = 1; i <= k; ++i) c = c * static_cast<Count>(n - k + i) / static_cast<Count>(i);
   return c;

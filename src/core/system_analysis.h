@@ -11,11 +11,11 @@
 #include "core/lotto_row.h"
 
 constexpr int kDrawSize = 6;
-constexpr int kHitClasses = kDrawSize + 1;  // 0-6 hits
+constexpr int kHitLevels = kDrawSize + 1;  // 0-6 hits
 
 using Count = std::uint64_t;
 // Per number of hits 0-6.
-using HitCounts = std::array<Count, kHitClasses>;
+using HitCounts = std::array<Count, kHitLevels>;
 
 Count binomial(int n, int k);
 
@@ -35,8 +35,8 @@ constexpr int kLowestDrawn = 3, kLowestHits = 2;
 struct GuaranteeMatrix {
   int poolSize = 0;
   // covered[m][t]: m-sets with a row of at least t hits; total[m] = C(v, m). m > v stays empty.
-  std::array<std::array<Count, kHitClasses>, kHitClasses> covered{};
-  std::array<Count, kHitClasses> total{};
+  std::array<std::array<Count, kHitLevels>, kHitLevels> covered{};
+  std::array<Count, kHitLevels> total{};
   // The largest t with every m-set covered ("t if m"); 0 where no t >= 2 is guaranteed.
   int guaranteed(int m) const;
 };
