@@ -28,7 +28,7 @@ std::string guaranteeText(int t, int m) { return std::to_string(t) + " wenn " + 
 
 TextTable matrixTable(const GuaranteeMatrix& g) {
   TextTable table;
-  table.header = {"Gezogen im System", "Fälle"};
+  table.header = {"Gezogen", "Fälle"};
   table.csvHeader = {"gezogen", "faelle"};
   for (int t = kLowestHits; t <= kDrawSize; ++t) {
     table.header.push_back(std::to_string(t) + " Richtige");
@@ -99,10 +99,9 @@ void showGuarantees(ToolRun& run, const GarantieOptions& o) {
   const GuaranteeMatrix g = guaranteeMatrix(system.rows);
   if (!o.csv) {
     run.out << "System: " << system.description << "\n";
-    run.out << "Zahlen im System: " << pool.size()
+    run.out << "Zahlen der Reihen: " << pool.size()
             << (pool.size() == kLottoNumbers ? " (alle)" : " (" + numbersText(pool) + ")") << "\n\n";
-    run.out << "Anteil der Fälle (m gezogene Zahlen im System), in denen eine Reihe mindestens t "
-               "Richtige hat:\n";
+    run.out << "Anteil der Fälle (m der Zahlen gezogen), in denen eine Reihe mindestens t Richtige hat:\n";
   }
   printTable(run.out, matrixTable(g), o.csv);
   if (holes.first != 0) printHoles(run, system.rows, o, holes.first, holes.second);
@@ -117,7 +116,7 @@ void declareGarantie(CLI::App& command, ToolRun& run) {
   command.add_option("--erste", o->first, "so viele Lücken auflisten (Standard 10)")->option_text("N");
   command.add_flag("--csv", o->csv, "CSV statt Texttabelle (;, eine Kopfzeile)");
   command.footer(std::string(
-      "Für m = 3...6 gezogene Zahlen unter den Zahlen des Systems und t = 2...6 Richtige: der "
+      "Für m = 3...6 gezogene Zahlen unter den Zahlen, die die Reihen des Systems spielen, und t = 2...6 Richtige: der "
       "Anteil der möglichen m-Zahlen-Auswahlen, bei denen eine Reihe mindestens t davon enthält, "
       "und die Garantie \"t wenn m\", wo er 100 % ist. --luecken nennt die Auswahlen ohne eine "
       "solche Reihe: ihre Zahl und die ersten N. ") + kSystemChoiceHelp + " Schreibt nichts.");

@@ -8,14 +8,28 @@
 const char* const kSystemChoiceHelp =
     "Das System ist ein gespeicherter Bericht des Programms (NAME im Berichtsverzeichnis "
     "quintob2/erfindung: Vollsystem, Sparsystem oder 176 Reihen; bei mehreren Berichten in einer "
-    "Datei wählt --bericht N einen, sonst gilt der letzte) oder das 176-Reihen-System einer "
-    "Version (--reihen176 1...999, wie Autodefinieren).";
+    "Datei wählt --bericht N einen, sonst gilt der letzte), ein Vollsystem aus 8 bis 49 Zahlen "
+    "(--zahlen 3,7,12,...) mit den Filterwerten des FILTER-Menüs (--zehner, --gerade, "
+    "--ungerade, --endziffern, --tief, --hoch; ohne Angabe der Höchstwert, wie nach dem "
+    "Speichern der Systemzahlen), dessen Sparsystem (--version 1...8) oder das "
+    "176-Reihen-System einer Version (--reihen176 1...999, wie Autodefinieren).";
 
 std::shared_ptr<SystemChoice> declareSystemChoice(CLI::App& command) {
   auto choice = std::make_shared<SystemChoice>();
   command.add_option("NAME", choice->reportName, "Bericht im Berichtsverzeichnis");
   command.add_option("--bericht", choice->reportNumber, "Nummer des Berichts in der Datei (Standard: der letzte)")
       ->option_text("N");
+  command.add_option("--zahlen", choice->numbers, "Vollsystem aus diesen 8 bis 49 Zahlen")->option_text("Z1,Z2,...");
+  command.add_option("--zehner", choice->decades, "Filter Zehner: höchstens so viele je 1-9, 10-19, ..., 40-49")
+      ->option_text("W0,...,W4");
+  command.add_option("--gerade", choice->even, "Filter: höchstens so viele gerade Zahlen je Reihe")->option_text("W");
+  command.add_option("--ungerade", choice->odd, "Filter: höchstens so viele ungerade Zahlen je Reihe")->option_text("W");
+  command.add_option("--endziffern", choice->endDigits, "Filter Endziffern: höchstens so viele je Endziffer 0...9")
+      ->option_text("W0,...,W9");
+  command.add_option("--tief", choice->low, "Filter: höchstens so viele Zahlen aus 1-24 je Reihe")->option_text("W");
+  command.add_option("--hoch", choice->high, "Filter: höchstens so viele Zahlen aus 25-49 je Reihe")->option_text("W");
+  command.add_option("--version", choice->reducedVersion, "das Sparsystem dieser Version (1...8) der --zahlen")
+      ->option_text("V");
   command.add_option("--reihen176", choice->version176, "das 176-Reihen-System dieser Version (1...999)")
       ->option_text("VERSION");
   return choice;
@@ -38,8 +52,15 @@ std::string describeReport(const std::string& name, int number, int count, const
 ChosenSystem loadSystem(const SystemChoice& choice, const std::filesystem::path& driveC) {
   const bool byReport = !choice.reportName.empty();
   const bool by176 = choice.version176.has_value();
-  if (byReport + by176 != 1) throw ToolError("genau ein System angeben: NAME eines Berichts oder --reihen176 VERSION");
+  const bool byNumbers = !choice.numbers.empty();
+  if (byReport + by176 + byNumbers != 1)
+    throw ToolError("genau ein System angeben: NAME eines Berichts, --zahlen oder --reihen176");
   if (!byReport && choice.reportNumber) throw ToolError("--bericht gilt nur mit dem NAME eines Berichts");
+  const bool limitsGiven = !choice.decades.empty() || !choice.endDigits.empty() || choice.even || choice.odd ||
+                           choice.low || choice.high;
+  if (!byNumbers && (limitsGiven || choice.reducedVersion))
+    throw ToolError("Filterwerte und --version gelten nur mit --zahlen");
+  if (byNumbers) return numberSystem(choice);
   ChosenSystem system;
   if (by176) {
     const int version = *choice.version176;

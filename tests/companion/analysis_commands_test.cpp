@@ -62,9 +62,30 @@ TEST(Garantie, MatrixOfSavedReports) {
   const ToolResult reduced = runToolOn(s.drive, {"garantie", "mix", "--luecken", "6 wenn 6", "--erste", "2"});
   EXPECT_EQ(reduced.status, kDone) << reduced.err;
   EXPECT_TRUE(has(reduced.out, "System: Bericht \"mix\" (2 von 2): Sparsystem, 3 Reihen aus 8 Systemzahlen\n"));
-  EXPECT_TRUE(has(reduced.out, "6 von 8               28"));
+  EXPECT_TRUE(has(reduced.out, "6 von 8     28"));
   EXPECT_TRUE(has(reduced.out, "Lücken von \"6 wenn 6\": 25 von 28 Fällen ohne eine Reihe mit 6 Richtigen, die ersten 2:\n"
                                "  3 7 12 19 25 40\n  3 7 12 19 25 44\n"));
+}
+
+// --zahlen: the rows of the program's engine, in its order, the same as a saved report's.
+TEST(Zahlen, SameRowsAsTheProgramsReport) {
+  Scenario s;
+  saveFullReport(s, kTen, "zehn");
+  s.drive.file("samstag/1994", yearFile({{5, 11, 23, 34, 39, 47}, {2, 5, 11, 12, 13, 14}}));
+  std::string list;
+  for (int x : kTen) list += (list.empty() ? "" : ",") + std::to_string(x);
+  const ToolResult fromReport = runToolOn(s.drive, {"rueckblick", "zehn", "--einzeln", "--csv"});
+  const ToolResult fromNumbers = runToolOn(s.drive, {"rueckblick", "--zahlen", list, "--einzeln", "--csv"});
+  EXPECT_EQ(fromNumbers.status, kDone) << fromNumbers.err;
+  EXPECT_EQ(fromNumbers.out, fromReport.out);
+
+  // 3 of the 8 numbers are even: --gerade 2 leaves out the 10 rows with all three, and
+  // version 1 keeps one row of each of the two complete groups of the 18 left.
+  const ToolResult reduced =
+      runToolOn(s.drive, {"garantie", "--zahlen", "3,7,12,19,25,31,40,44", "--gerade", "2", "--version", "1"});
+  EXPECT_EQ(reduced.status, kDone) << reduced.err;
+  EXPECT_TRUE(has(reduced.out, "System: Sparsystem Version 1 aus 8 Zahlen (3 7 12 19 25 31 40 44), 2 Reihen\n"))
+      << reduced.out;
 }
 
 TEST(Verteilung, The176RowsOverAllDraws) {
@@ -122,6 +143,15 @@ TEST(AnalysisCommands, BadInputIsOneGermanLine) {
       {s.drive, {"garantie", "voll", "--bericht", "0"}, "keine Berichtsnummer: 0"},
       {s.drive, {"garantie", "voll", "--luecken", "5 wenn 4"}, "ist nicht \"T wenn M\""},
       {s.drive, {"rueckblick", "voll", "--ziehung", "sonntag"}, "keine Ziehungsart"},
+      {s.drive, {"garantie", "--zahlen", "3,7,12,19,25,31,40"}, "7 Zahlen, ein System hat 8 bis 49"},
+      {s.drive, {"garantie", "--zahlen", "3,7,12,19,25,31,40,50"}, "50 liegt nicht in 1...49"},
+      {s.drive, {"garantie", "--zahlen", "3,7,12,19,25,31,40,7"}, "7 steht doppelt"},
+      {s.drive, {"garantie", "--zahlen", "3,7,12,19,25,31,40,44", "--hoch", "5"}, "--hoch: 5 liegt nicht in 0...4"},
+      {s.drive, {"garantie", "--zahlen", "3,7,12,19,25,31,40,44", "--tief", "1"}, "--tief und --hoch: die Werte ergeben zusammen 5"},
+      {s.drive, {"garantie", "--zahlen", "3,7,12,19,25,31,40,44", "--version", "0"}, "--version: 0 liegt nicht in 1...8"},
+      {s.drive, {"garantie", "--zahlen", "1,2,3,4,5,6,7,8", "--version", "1", "--gerade", "4", "--ungerade", "2"},
+       "das Sparsystem behält keine Reihe"},
+      {s.drive, {"garantie", "voll", "--gerade", "2"}, "Filterwerte und --version gelten nur mit --zahlen"},
       {s.drive, {"rueckblick", "voll", "--von", "1995"}, "keine Ziehungen in "},
       {s.drive, {"rueckblick", "voll", "--von", "1995", "--bis", "1990"}, "--von 1995 liegt nach --bis 1990"},
       {s.drive, {"rueckblick", "voll", "--ziehung", "mittwa"}, "keine Ziehungen in "},
