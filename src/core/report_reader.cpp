@@ -288,7 +288,7 @@ const char* reportKindName(ReportKind kind) {
     case ReportKind::ReducedSystem:
       return "Sparsystem";
     case ReportKind::Rows176:
-      return "176 Reihen";
+      return "176-Reihen-System";
   }
   return "";
 }

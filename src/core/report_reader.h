@@ -40,5 +40,5 @@ struct ReportReading {
 
 ReportReading readReports(std::string_view bytes);
 
-// "Vollsystem", "Sparsystem", "176 Reihen".
+// "Vollsystem", "Sparsystem", "176-Reihen-System".
 const char* reportKindName(ReportKind kind);
