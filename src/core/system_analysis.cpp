@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace {
 
@@ -21,6 +22,20 @@ constexpr int kLongestPrefix = kDrawSize - 1;  // the covered sets are at most f
 
 // Pool numbers as bits 1-v of a word, by their index in the pool.
 using Bits = std::uint64_t;
+
+constexpr unsigned kRowSubsets = 1u << kDrawSize;
+
+// The colex rank of every subset (bit k: element k) of six ascending elements 0-48: a subset's
+// rank is that of the subset without its largest element plus C(largest, size).
+std::array<Count, kRowSubsets> subsetRanks(const std::array<int, kDrawSize>& ascending) {
+  std::array<Count, kRowSubsets> ranks{};
+  for (unsigned subset = 1; subset < kRowSubsets; ++subset) {
+    const int largest = std::bit_width(subset) - 1;
+    ranks[subset] = ranks[subset ^ (1u << largest)] +
+                    kBinomials.table[ascending[static_cast<std::size_t>(largest)]][std::popcount(subset)];
+  }
+  return ranks;
+}
 
 // The best row of every m-set of the pool, counted through nested loops over the m-set's
 // numbers. For a prefix P it keeps M, the most numbers of P in one row, and Y, the union of
@@ -42,13 +57,9 @@ class BestHitSearch {
       Bits mask = 0;
       for (int i : index) mask |= Bits{1} << (i + 1);
       // Every subset of the row up to five numbers, by its colex rank.
-      for (unsigned subset = 0; subset + 1 < (1u << kDrawSize); ++subset) {
-        Count rank = 0;
-        int place = 0;
-        for (int k = 0; k < kDrawSize; ++k)
-          if (subset & (1u << k)) rank += kBinomials.table[index[static_cast<std::size_t>(k)]][++place];
-        covered_[static_cast<std::size_t>(place)][rank] |= mask;
-      }
+      const auto ranks = subsetRanks(index);
+      for (unsigned subset = 0; subset + 1 < kRowSubsets; ++subset)
+        covered_[static_cast<std::size_t>(std::popcount(subset))][ranks[subset]] |= mask;
     }
     for (int k = 0; k < kLongestPrefix; ++k)
       for (unsigned mask = 0; mask < (1u << k); ++mask) subsetsOfSize_[k][std::popcount(mask)].push_back(mask);
@@ -238,16 +249,80 @@ Odds oddsOfAnyPrize(const Distribution& d) {
   return {static_cast<double>(d.draws) * 10, static_cast<double>(tenths)};
 }
 
+namespace {
+
+// Up to this many rows a draw is compared with every row; beyond, the rows are counted
+// through the subsets of the draw.
+constexpr std::size_t kRowsComparedOneByOne = 2048;
+
+// The subset ranks of six numbers 1-49.
+std::array<Count, kRowSubsets> numberSubsetRanks(std::array<int, kDrawSize> numbers) {
+  std::sort(numbers.begin(), numbers.end());
+  for (int& x : numbers) --x;
+  return subsetRanks(numbers);
+}
+
+// The rows of a large system per number of hits, without looking at every row: for each
+// t-set the number of rows through it, so that a draw's S_t = sum over its t-subsets T of
+// rows(T) = sum over the rows of C(hits, t); the counts per number of hits follow from the
+// S_t by binomial inversion, n_h = sum over t >= h of (-1)^(t-h) C(t, h) S_t.
+class SubsetCounts {
+ public:
+  explicit SubsetCounts(const std::vector<LottoRow>& rows) : rows_(rows.size()) {
+    for (int t = 1; t < kDrawSize; ++t) counts_[static_cast<std::size_t>(t)].assign(binomial(kLottoNumbers, t), 0);
+    for (const LottoRow& row : rows) {
+      const auto ranks = numberSubsetRanks(row);
+      for (unsigned subset = 1; subset + 1 < kRowSubsets; ++subset) ++counts_[std::popcount(subset)][ranks[subset]];
+      whole_.push_back(ranks[kRowSubsets - 1]);
+    }
+    std::sort(whole_.begin(), whole_.end());
+  }
+
+  HitCounts hitsOf(const std::array<int, kDrawSize>& drawn) const {
+    const auto ranks = numberSubsetRanks(drawn);
+    std::array<std::int64_t, kHitLevels> moments{};
+    moments[0] = static_cast<std::int64_t>(rows_);
+    for (unsigned subset = 1; subset + 1 < kRowSubsets; ++subset)
+      moments[static_cast<std::size_t>(std::popcount(subset))] += counts_[std::popcount(subset)][ranks[subset]];
+    const auto same = std::equal_range(whole_.begin(), whole_.end(), ranks[kRowSubsets - 1]);
+    moments[kDrawSize] = same.second - same.first;
+    HitCounts hits{};
+    for (int h = 0; h <= kDrawSize; ++h) {
+      std::int64_t n = 0;
+      for (int t = h; t <= kDrawSize; ++t)
+        n += ((t - h) % 2 == 0 ? 1 : -1) * static_cast<std::int64_t>(binomial(t, h)) * moments[static_cast<std::size_t>(t)];
+      hits[static_cast<std::size_t>(h)] = static_cast<Count>(n);
+    }
+    return hits;
+  }
+
+ private:
+  std::size_t rows_;
+  std::array<std::vector<std::uint32_t>, kDrawSize> counts_;
+  std::vector<Count> whole_;
+};
+
+}  // namespace
+
 Backtest backtestOf(const std::vector<LottoRow>& rows, const std::vector<HistoryDraw>& history) {
   std::vector<Bits> rowBits;
-  rowBits.reserve(rows.size());
-  for (const LottoRow& row : rows) rowBits.push_back(numberBits(row));
+  std::optional<SubsetCounts> subsets;
+  if (rows.size() > kRowsComparedOneByOne) {
+    subsets.emplace(rows);
+  } else {
+    rowBits.reserve(rows.size());
+    for (const LottoRow& row : rows) rowBits.push_back(numberBits(row));
+  }
   Backtest b;
   b.draws.reserve(history.size());
   for (const HistoryDraw& draw : history) {
-    const Bits drawn = numberBits(draw.numbers);
     DrawResult r;
-    for (Bits row : rowBits) ++r.rows[static_cast<std::size_t>(std::popcount(row & drawn))];
+    if (subsets) {
+      r.rows = subsets->hitsOf(draw.numbers);
+    } else {
+      const Bits drawn = numberBits(draw.numbers);
+      for (Bits row : rowBits) ++r.rows[static_cast<std::size_t>(std::popcount(row & drawn))];
+    }
     for (int h = kDrawSize; h >= 0; --h)
       if (r.rows[static_cast<std::size_t>(h)] != 0) {
         r.best = h;

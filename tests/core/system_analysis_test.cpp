@@ -187,4 +187,26 @@ TEST(Backtest, FullSystemOfTenWithAllSixDrawn) {
   EXPECT_DOUBLE_EQ(expectedWinningRows(1, 6, 13983816), 1.0);
 }
 
+// A system too large to compare row by row: its rows are counted through the draw's subsets.
+TEST(Backtest, LargeSystemAgreesWithComparingEveryRow) {
+  std::vector<LottoRow> rows = fullSystemOf(range(5, 18));  // 3003 rows
+  rows.push_back(rows.front());                             // a row twice counts twice
+  const std::vector<HistoryDraw> history = {
+      {2001, 1, {5, 6, 7, 8, 9, 10}}, {2001, 2, {19, 1, 2, 3, 4, 18}}, {2001, 3, {20, 30, 40, 41, 42, 43}},
+      {2001, 4, {7, 12, 17, 25, 33, 41}}, {2001, 5, {6, 8, 10, 12, 14, 16}},
+  };
+  const Backtest b = backtestOf(rows, history);
+  for (std::size_t i = 0; i < history.size(); ++i) {
+    HitCounts expected{};
+    for (const LottoRow& r : rows) {
+      int hits = 0;
+      for (int x : r) hits += static_cast<int>(std::count(history[i].numbers.begin(), history[i].numbers.end(), x));
+      ++expected[static_cast<std::size_t>(hits)];
+    }
+    EXPECT_EQ(b.draws[i].rows, expected) << "draw " << i + 1;
+  }
+  EXPECT_EQ(b.draws[0].rows[6], 2u);
+  EXPECT_EQ(b.draws[2].best, 0);
+}
+
 }  // namespace
