@@ -144,7 +144,7 @@ ReportFile::ReportFile(const std::filesystem::path& dir, std::string_view name) 
     // A symbolic link (ELOOP), a directory (EISDIR) or a FIFO or device (ENXIO) under the name
     // is a bad file name.
     if (e == ENXIO) throw ProgramError(errors::kBadFileName, n);
-    fail(e, false, n);
+    fail(e, false, (dir / n).string());
   }
   struct stat st{};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

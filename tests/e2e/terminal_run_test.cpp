@@ -188,6 +188,53 @@ TEST(Terminal, TerminalTypesThatCannotShowTheScreenAreRefused) {
   }
 }
 
+// A missing year file or draw directory: the closing screen, then, with the terminal restored,
+// one line naming the full path, and status 1.
+TEST(Terminal, AnEndingByAMissingFileOrDirectorySaysWhatWasMissing) {
+  if (!tmuxPresent()) GTEST_SKIP() << "tmux is not installed";
+  struct EndCase {
+    const char* removed;  // below quintob2/, or nothing
+    const char* keys;     // from DIRECTORY to the closing screen
+    const char* line;     // below quintob2/
+  };
+  const EndCase cases[] = {
+      {"", "Left Left 1 1 9 9 4 Enter", "quintob2: Datei nicht gefunden: "},
+      {"mittwa", "2 Enter", "quintob2: Verzeichnis nicht gefunden: "},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    TempDrive drive;
+    if (*c.removed) std::filesystem::remove_all(drive.dir(c.removed));
+    Terminal t(drive.root(), 80, 25);
+    startToDirectory(t);
+    t.keys(c.keys);
+    ASSERT_TRUE(t.waitFor("QUINTOBALLE V3.0")) << t.text();
+    t.keys("Space");
+    ASSERT_TRUE(t.waitFor("rc=1")) << t.text();
+    const std::string missing = *c.removed ? drive.dir(c.removed).string() : drive.dir("samstag/1994").string();
+    EXPECT_NE(t.text().find(c.line + missing + "\nrc=1"), std::string::npos) << t.text();
+    expectCookedMode(t);
+  }
+}
+
+// Without the program directory nothing is shown: one line names it, the variable and the
+// installer, and the status is 2.
+TEST(Terminal, WithoutTheProgramDirectoryOneLineBeforeAnyScreen) {
+  if (!tmuxPresent()) GTEST_SKIP() << "tmux is not installed";
+  TempDrive drive(false);
+  Terminal t(drive.root(), 80, 25);
+  ASSERT_TRUE(t.waitFor("rc=2")) << t.text();
+  const std::string text = t.text();
+  const std::string line = "quintob2: Programmverzeichnis nicht gefunden: " + (drive.root() / "quintob2").string();
+  const auto at = text.find(line);
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string rest = text.substr(at, text.find("\nrc=2") - at);
+  EXPECT_NE(rest.find("QUINTOB2_DRIVE_C"), std::string::npos) << rest;
+  EXPECT_NE(rest.find("Installationsprogramm"), std::string::npos) << rest;
+  EXPECT_EQ(text.find("Ihr  wahl"), std::string::npos) << "no screen before the line";
+  expectCookedMode(t);
+}
+
 TEST(Terminal, WithoutATerminalOneLineOnStderrAndFailure) {
   TempDrive drive;
   const std::string err = (drive.root() / "stderr.txt").string();
