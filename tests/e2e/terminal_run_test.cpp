@@ -195,7 +195,7 @@ TEST(Terminal, AnEndingByAMissingFileOrDirectorySaysWhatWasMissing) {
   struct EndCase {
     const char* removed;  // below quintob2/, or nothing
     const char* keys;     // from DIRECTORY to the closing screen
-    const char* line;     // below quintob2/
+    const char* line;     // the line up to the path
   };
   const EndCase cases[] = {
       {"", "Left Left 1 1 9 9 4 Enter", "quintob2: Datei nicht gefunden: "},
