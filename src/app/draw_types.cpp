@@ -1,4 +1,4 @@
-#include "frame/draw_types.h"
+#include "app/draw_types.h"
 
 #include <array>
 

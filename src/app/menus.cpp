@@ -1,4 +1,4 @@
-#include "frame/menus.h"
+#include "app/menus.h"
 
 #include <array>
 #include <cstdio>
@@ -7,10 +7,10 @@
 
 #include "draws/utility_options.h"
 #include "filters/filter_options.h"
-#include "frame/draw_types.h"
-#include "frame/error_handler.h"
+#include "app/draw_types.h"
+#include "app/error_handler.h"
 #include "frame/screen_kit.h"
-#include "frame/start_screens.h"
+#include "app/start_screens.h"
 #include "full_system/full_system_menu.h"
 #include "reduced_system/reduced_system_menu.h"
 #include "rows176/define_176.h"

@@ -1,4 +1,4 @@
-#include "frame/start_screens.h"
+#include "app/start_screens.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frame/draw_types.h"
-#include "frame/menus.h"
+#include "app/draw_types.h"
+#include "app/menus.h"
 #include "support/fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frame/error_handler.h"
-#include "frame/menus.h"
+#include "app/error_handler.h"
+#include "app/menus.h"
 #include "state/program_error.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frame/menus.h"
-#include "frame/start_screens.h"
+#include "app/menus.h"
+#include "app/start_screens.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "draw_fixture.h"
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "support/file_size_limit.h"
 #include "support/fixture.h"
 

@@ -3,8 +3,8 @@
 
 #include "console/cp437.h"
 #include "draws/draw_file.h"
-#include "frame/draw_types.h"
-#include "frame/menus.h"
+#include "app/draw_types.h"
+#include "app/menus.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 

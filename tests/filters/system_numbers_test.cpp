@@ -4,7 +4,7 @@
 
 #include "filters/filter_options.h"
 #include "filters/number_classes.h"
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "filter_fixture.h"
 
 namespace {

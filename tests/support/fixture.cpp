@@ -5,8 +5,8 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "frame/draw_types.h"
-#include "frame/menus.h"
+#include "app/draw_types.h"
+#include "app/menus.h"
 
 namespace fs = std::filesystem;
 
