@@ -33,6 +33,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n
 #include "console/cp437.h"
 #include "console/key_decoding.h"
 #include "console/terminal_look.h"
+#include "host/terminal_check.h"
 
 namespace {
 
@@ -414,7 +415,7 @@ class TerminalConsole final : public Console {
 int runOnTerminal(const std::function<void(Console&)>& program) {
   const char* name = program_invocation_short_name;
   chooseLocale();
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+  if (!onTerminal()) {
     std::fprintf(stderr, "%s: Ein- und Ausgabe sind kein Terminal; bitte in einem Terminalfenster starten.\n",
                  name);
     return 2;

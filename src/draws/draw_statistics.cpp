@@ -27,7 +27,7 @@ constexpr int kEndDigitFirstRow = 11, kEndDigitLabelColumn = 66, kEndDigitSumCol
 
 // A heading across the first inner row of a box, in grey on the accent colour.
 void showHeading(Program& p, const BoxGeometry& box, const std::string& text) {
-  printAt(p, box.firstInner, box.left + 1, kGrey, p.ui.accentColour, text);
+  printAt(p, box.firstInner(), box.left + 1, kGrey, p.ui.accentColour, text);
 }
 
 int sumOf(const Program& p, int first, int last, int step) {
@@ -79,7 +79,7 @@ void showEndDigits(Program& p) {
 }  // namespace
 
 void showDrawStatistics(Program& p) {
-  showStatusLine(p, 5);
+  showStatusLine(p, kStatusEnterYear);
   askYear(p, kPromptRow, p.ui.itemColour, kGrey);
 
   drawMessageBox(p, kTitleBox);
@@ -90,6 +90,6 @@ void showDrawStatistics(Program& p) {
   showParityAndHalves(p);
   showEndDigits(p);
 
-  showStatusLine(p, 14);
+  showStatusLine(p, kStatusMainMenu);
   waitKey(p);
 }

@@ -30,7 +30,7 @@ void showWeekNumber(Program& p, int row, int base, int k, int x) {
 }  // namespace
 
 void viewDraws(Program& p) {
-  showStatusLine(p, 5);
+  showStatusLine(p, kStatusEnterYear);
   askYear(p, kPromptRow, p.ui.itemColour, kGrey);
 
   drawPlainBox(p, kViewerBox);
@@ -54,6 +54,6 @@ void viewDraws(Program& p) {
     }
   }
 
-  showStatusLine(p, 14);
+  showStatusLine(p, kStatusMainMenu);
   waitKey(p);
 }

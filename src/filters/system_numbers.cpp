@@ -24,8 +24,6 @@ constexpr int kBalanceYearRow = 20, kBalanceYearColumn = 21;
 
 constexpr BoxGeometry kEntryBox{10, 53, 12, 11, 11, 20};
 
-constexpr int kSizeStatus = 1, kEntryStatus = 9;
-constexpr int kSetChooser = 2;
 
 void discardSet(Program& p) {
   NumberSet& s = p.set;
@@ -38,12 +36,10 @@ void discardSet(Program& p) {
 }
 
 int askSetSize(Program& p) {
-  p.ui.fieldWidth = 2;
   for (;;) {
     printAt(p, kSizeRow, kSizeLabelColumn, p.ui.itemColour, kGrey, "Zahlenmenge:   ");
-    readNumberField(p, kSizeRow, kSizeColumn);
-    long long m = entryValue(p);
-    if (m >= kSmallestSet && m <= kLargestSet) return static_cast<int>(m);
+    int m = readNumber(p, {kSizeRow, kSizeColumn, 2});
+    if (m >= kSmallestSet && m <= kLargestSet) return m;
   }
 }
 
@@ -104,7 +100,7 @@ void storeSystemNumbers(Program& p, int m) {
 
 void defineSystemNumbers(Program& p) {
   discardSet(p);
-  showStatusLine(p, kSizeStatus);
+  showStatusLine(p, kStatusFullSystemRange);
   p.ui.numberMarks.fill(0);
   drawMarkedGrid(p);
 
@@ -117,13 +113,10 @@ void defineSystemNumbers(Program& p) {
   p.set.fullRowCount = fullRowCountOf(m);
 
   drawMenuBox(p, kEntryBox);
-  showStatusLine(p, kEntryStatus);
+  showStatusLine(p, kStatusNumbersBelowTen);
   p.ui.markCount = m;
   enterMarkedNumbers(p);
 
-  p.ui.chooserTitles[kSetChooser] = "    Lottozahlen   sichern   :";
-  p.ui.chooserTitleIndex = kSetChooser;
-  askYesNo(p);
-  if (p.ui.chooserAnswer != 1) return;
+  if (!askYesNo(p, "    Lottozahlen   sichern   :")) return;
   storeSystemNumbers(p, m);
 }

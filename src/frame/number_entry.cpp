@@ -31,28 +31,24 @@ void drawGrid(Program& p, const std::array<int, 51>* marks) {
 void enterInto(Program& p, std::array<int, 51>& marks, int count) {
   printAt(p, kCountRow, kCountLabelColumn, p.ui.accentColour, kGrey, "Menge:     Zahl:");
   int i = 1;
-  int savedWidth = p.ui.fieldWidth;
   while (i <= count) {
     int k = count - i + 1;
     p.screen.color(p.ui.accentColour, kGrey);
     printAt(p, kCountRow, kCountColumn, (k <= 9 ? " " : "") + numberText(k));
-    p.ui.fieldWidth = 2;
-    readNumberField(p, kCountRow, kFieldColumn);
-    long long n = entryValue(p);
+    int n = readNumber(p, {kCountRow, kFieldColumn, 2});
     if (n < 1 || n > p.highestNumber) continue;
     auto& mark = marks[static_cast<std::size_t>(n)];
     if (mark == 1) {
       mark = 0;
-      showGridNumber(p, static_cast<int>(n), p.ui.itemColour, kGrey, p.highestNumber);
+      showGridNumber(p, n, p.ui.itemColour, kGrey, p.highestNumber);
       --i;
       continue;
     }
     mark = 1;
-    showGridNumber(p, static_cast<int>(n), kGrey, p.ui.itemColour, p.highestNumber);
+    showGridNumber(p, n, kGrey, p.ui.itemColour, p.highestNumber);
     p.screen.color(p.ui.itemColour, kGrey);
     ++i;
   }
-  p.ui.fieldWidth = savedWidth;
 }
 
 }  // namespace
@@ -60,22 +56,21 @@ void enterInto(Program& p, std::array<int, 51>& marks, int count) {
 int gridRow(int n) { return 3 + (n - 1) / 7; }
 int gridColumn(int n) { return 54 + 3 * ((n - 1) % 7); }
 
-long long entryValue(const Program& p) {
-  long long v = 0;
-  for (char c : p.ui.entryText) v = v * 10 + (c - '0');
+int digitsValue(const std::string& digits) {
+  int v = 0;
+  for (char c : digits) v = v * 10 + (c - '0');
   return v;
 }
 
-void readNumberField(Program& p, int row, int column) {
-  const int width = p.ui.fieldWidth;
+std::string readDigits(Program& p, const Field& f) {
   for (;;) {
-    p.ui.entryText.clear();
+    std::string digits;
     int pos = 0;
-    p.screen.locate(row, column);
-    p.screen.printChar(' ', width);
+    p.screen.locate(f.row, f.column);
+    p.screen.printChar(' ', f.width);
     bool restart = false;
     for (;;) {
-      printAt(p, row, column + pos, p.ui.itemColour + kBlink, kGrey, "_");
+      printAt(p, f.row, f.column + pos, p.ui.itemColour + kBlink, kGrey, "_");
       auto key = p.console.readKey(p.screen, -1);
       p.ui.lastKey = key.value_or("");
       const std::string& k = p.ui.lastKey;
@@ -85,17 +80,25 @@ void readNumberField(Program& p, int row, int column) {
         break;
       }
       if (k.size() != 1 || k[0] < '0' || k[0] > '9') continue;
-      printAt(p, row, column + pos, p.ui.itemColour, kGrey, k);
-      p.ui.entryText += k;
-      if (++pos >= width) break;
+      printAt(p, f.row, f.column + pos, p.ui.itemColour, kGrey, k);
+      digits += k;
+      if (++pos >= f.width) break;
     }
     if (restart) continue;
     p.screen.color(p.ui.itemColour, kGrey);
-    if (p.ui.entryText.empty() || p.ui.entryText == "00") continue;
-    printAt(p, row, column - 1, numberPrint(entryValue(p)));
-    return;
+    if (digits.empty() || digits == "00") continue;
+    printAt(p, f.row, f.column - 1, numberPrint(digitsValue(digits)));
+    return digits;
   }
 }
+
+int readNumber(Program& p, const Field& f) { return digitsValue(readDigits(p, f)); }
+
+void readNumberField(Program& p, int row, int column) {
+  p.ui.entryText = readDigits(p, {row, column, p.ui.fieldWidth});
+}
+
+long long entryValue(const Program& p) { return digitsValue(p.ui.entryText); }
 
 void drawEntryGrid(Program& p) {
   p.ui.entryMarks.fill(0);

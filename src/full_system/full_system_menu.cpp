@@ -3,8 +3,6 @@
 #include "frame/screen_kit.h"
 #include "full_system/row_engine.h"
 #include "full_system/row_statistics.h"
-#include "full_system/row_test.h"
-#include "full_system/system_report.h"
 
 void copyWorkNumbers(Program& p) {
   for (int k = 1; k <= p.set.systemNumberCount; ++k)
@@ -18,21 +16,15 @@ void enterFullSystemMenu(Program& p) {
   r.rowNumber = 0;
   r.showRows = 0;
   r.reducedCount = 0;
-  showStatusLine(p, 0);
+  showStatusLine(p, kStatusMenu);
 }
 
-void dispatchFullSystemMenu(Program& p) {
-  copyWorkNumbers(p);
-  const std::string& key = p.ui.lastKey;
-  if (key == "1") {
-    p.run.showRows = 1;
-    runFullSystem(p);
-  } else if (key == "2") {
-    runFullSystem(p);
-    showRowStatistics(p);
-  } else if (key == "3") {
-    runRowTest(p);
-  } else if (key == "4") {
-    saveFullSystem(p);
-  }
+void showFullSystemRows(Program& p) {
+  p.run.showRows = 1;
+  runFullSystem(p);
+}
+
+void countFullSystemRows(Program& p) {
+  runFullSystem(p);
+  showRowStatistics(p);
 }

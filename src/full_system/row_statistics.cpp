@@ -17,6 +17,6 @@ void showRowStatistics(Program& p) {
     p.screen.color(p.ui.itemColour, kGrey);
     p.screen.print(numberPrint(p.run.numberFrequency[static_cast<std::size_t>(x)]) + "mal");
   }
-  showStatusLine(p, 14);
+  showStatusLine(p, kStatusMainMenu);
   waitKey(p);
 }

@@ -23,7 +23,7 @@ void openReportByName(Program& p) {
   for (;;) {
     try {
       p.save.activeSave = 1;
-      showStatusLine(p, 4);
+      showStatusLine(p, kStatusEmpty);
       drawMenuBox(p, kNameBox);
       printAt(p, kNameRow, kNameColumn, "NAME: ? ");
       p.save.saveName = reportNameOf(readLine(p, kLongestName));
@@ -124,7 +124,7 @@ void writeReport(Program& p, void (*writingRun)(Program&)) {
     return;
   }
   eraseBox(p, kNameBox);
-  showStatusLine(p, 14);
+  showStatusLine(p, kStatusMainMenu);
   waitKey(p);
   p.save.activeSave = 0;
 }

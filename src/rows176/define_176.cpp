@@ -22,8 +22,6 @@ constexpr int kVersionRow = 6, kVersionLabelColumn = 55, kVersionFieldColumn = 6
 constexpr int kVersionFieldWidth = 3;
 constexpr int kLowestVersion = 1, kHighestVersion = 999;
 
-constexpr int kStatusFavourites = 9;  // " Zahlen unter 10 mit <ENTER> bestätigen ..."
-constexpr int kStatusVersions = 7;    // " Mögliche Versionen: 1 ... 999"
 
 }  // namespace
 
@@ -52,7 +50,7 @@ void layOutByVersion(Program& p, int version) {
 }
 
 void defineByHand(Program& p) {
-  showStatusLine(p, kStatusFavourites);
+  showStatusLine(p, kStatusNumbersBelowTen);
   p.screen.color(p.ui.itemColour, kGrey);
   p.ui.entryMarks.fill(0);
   p.run.clearRowTable();
@@ -64,9 +62,9 @@ void defineByHand(Program& p) {
   enterNumbers(p);
 
   drawMessageBox(p, kExpandQuestionBox);
-  p.ui.chooserHeading = " 176  Reihensystem  Abwickeln :";
-  askYesNoAt(p, kExpandQuestionRow, kExpandQuestionColumn, kExpandQuestionWidth);
-  if (p.ui.chooserAnswer == 0) return;
+  if (!askYesNoAt(p, kExpandQuestionRow, kExpandQuestionColumn, kExpandQuestionWidth,
+                  " 176  Reihensystem  Abwickeln :"))
+    return;
   eraseBox(p, kExpandQuestionBox);
 
   layOutByMarks(p);
@@ -74,17 +72,15 @@ void defineByHand(Program& p) {
 }
 
 void defineByVersion(Program& p) {
-  long long version = 0;
+  int version = 0;
   do {
-    showStatusLine(p, kStatusVersions);
+    showStatusLine(p, kStatusVersions999);
     drawMenuBox(p, kVersionBox);
     printAt(p, kVersionRow, kVersionLabelColumn, p.ui.itemColour, kGrey, " Version ");
-    p.ui.fieldWidth = kVersionFieldWidth;
-    readNumberField(p, kVersionRow, kVersionFieldColumn);
-    version = entryValue(p);
-    p.save.reducedVersion = static_cast<int>(version);
+    version = readNumber(p, {kVersionRow, kVersionFieldColumn, kVersionFieldWidth});
+    p.save.reducedVersion = version;
   } while (version < kLowestVersion || version > kHighestVersion);
 
-  layOutByVersion(p, static_cast<int>(version));
+  layOutByVersion(p, version);
   expand176Rows(p);
 }

@@ -48,8 +48,7 @@ constexpr int kFirstLineRow = 13, kPastLastLineRow = 21;
 constexpr BoxGeometry kQuestionBox{16, 53, 20, 17, 19, 22};
 constexpr int kQuestionRow = 17, kQuestionColumn = 54, kQuestionWidth = 22;
 
-constexpr int kStatusEmpty = 4;
-constexpr int kStatusPageWait = 2;  // "ESC = unterbrechen ... Taste = weiter"
+
 
 int& cell(Program& p, int row, int column) {
   return p.run.rowTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
@@ -98,9 +97,7 @@ bool list176Rows(Program& p) {
 
 bool askInQuestionBox(Program& p, const char* heading) {
   drawMessageBox(p, kQuestionBox);
-  p.ui.chooserHeading = heading;
-  askYesNoAt(p, kQuestionRow, kQuestionColumn, kQuestionWidth);
-  return p.ui.chooserAnswer == 1;
+  return askYesNoAt(p, kQuestionRow, kQuestionColumn, kQuestionWidth, heading);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ constexpr const char* kReportDirectory = "\\quintob2\\erfindung";
 constexpr int kNameRow = 19, kNameLabelColumn = 54, kPromptColumn = 60;
 // The name is typed from column 62 up to the right edge of the question box (column 75).
 constexpr int kNameLength = 14;
-constexpr int kStatusName = 15;  // " Erkennungs  Name  eingeben"
 
 constexpr const char* kCrLf = "\r\n";
 
@@ -30,7 +29,7 @@ void appendRowLine(std::string& out, const Program& p, int n) {
 
 void askReportName(Program& p) {
   printAt(p, kNameRow, kNameLabelColumn, kGrey, kBlack, " Name                 ");
-  showStatusLine(p, kStatusName);
+  showStatusLine(p, kStatusEnterName);
   printAt(p, kNameRow, kPromptColumn, kGrey, kBlack, "? ");
   p.save.saveName = readLine(p, kNameLength);
 }

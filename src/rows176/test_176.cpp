@@ -15,7 +15,6 @@ namespace {
 constexpr int kThreeWithBonus = 7, kFiveWithBonus = 8;
 constexpr int kBonus = 7;  // testNumbers[7]
 
-constexpr int kStatusEmpty = 4;
 constexpr int kPromptRow = 24, kPromptColumn = 24;
 
 constexpr BoxGeometry kEntryLineBox{10, 53, 12, 11, 11, 20};
@@ -49,16 +48,14 @@ void enterTestNumbers(Program& p) {
 void enterBonusNumber(Program& p) {
   for (;;) {
     printAt(p, kBonusRow, kBonusLabelColumn, p.ui.accentColour, kGrey, " Zusatzzahl :       ");
-    p.ui.fieldWidth = kBonusFieldWidth;
-    readNumberField(p, kBonusRow, kBonusFieldColumn);
-    long long b = entryValue(p);
+    int b = readNumber(p, {kBonusRow, kBonusFieldColumn, kBonusFieldWidth});
     if (b > p.highestNumber) continue;
     showStatusLine(p, kStatusEmpty);
     if (isTestNumber(p, b)) {
       beep(p);
       continue;
     }
-    p.run.testNumbers[kBonus] = static_cast<int>(b);
+    p.run.testNumbers[kBonus] = b;
     return;
   }
 }
@@ -110,9 +107,8 @@ void test176Rows(Program& p) {
     showHitCounts(p);
 
     drawMessageBox(p, kAgainBox);
-    p.ui.chooserHeading = " Noch ein Test : ";
-    askYesNoAt(p, kAgainRow, kAgainColumn, kAgainWidth);
-    if (p.ui.chooserAnswer == 0) return;
+    if (!askYesNoAt(p, kAgainRow, kAgainColumn, kAgainWidth, " Noch ein Test : ", kStatusBonusSaturday))
+      return;
     eraseBox(p, kAgainBox);
     p.ui.entryMarks.fill(0);
   }

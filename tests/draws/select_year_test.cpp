@@ -28,9 +28,8 @@ TEST_P(SelectYear, RefusesYearsOutsideTheDrawType) {
   s.drive.file("mittwa/1985", "");
   applyDrawType(s.program, c.type);
   s.program.draw.currentYear = c.currentYear;
-  s.program.ui.fieldWidth = 5;
   s.text(c.typed);
-  ASSERT_TRUE(s.run([](Program& p) { selectYear(p, 3, 56); }));
+  ASSERT_TRUE(s.run([](Program& p) { selectYear(p, {3, 56, 5}); }));
   EXPECT_EQ(s.program.year.yearText, c.accepted);
 }
 

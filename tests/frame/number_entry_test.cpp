@@ -21,9 +21,9 @@ TEST_P(NumberField, WidthTwo) {
   const FieldCase& c = GetParam();
   Scenario s;
   s.keys(c.keys);
-  s.program.ui.fieldWidth = 2;
-  ASSERT_TRUE(s.run([](Program& p) { readNumberField(p, kRow, kColumn); }));
-  EXPECT_EQ(s.program.ui.entryText, c.entryText);
+  std::string digits;
+  ASSERT_TRUE(s.run([&](Program& p) { digits = readDigits(p, {kRow, kColumn, 2}); }));
+  EXPECT_EQ(digits, c.entryText);
   EXPECT_EQ(s.text(kRow, kColumn - 1, static_cast<int>(c.shown.size())), c.shown);
   EXPECT_TRUE(spanColours(s.screen(), kRow, kColumn - 1, static_cast<int>(c.shown.size()), 1, 7));
   EXPECT_EQ(s.console.keys.size(), c.keysLeft);
@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberField, BlinkingCursorStandsAfterTheDigits) {
   Scenario s;
   s.keys({"4"});
-  s.program.ui.fieldWidth = 2;
-  s.run([](Program& p) { readNumberField(p, kRow, kColumn); });
+  s.run([](Program& p) { readNumber(p, {kRow, kColumn, 2}); });
   EXPECT_EQ(s.text(kRow, kColumn, 2), "4_");
   const Cell& cursor = s.screen().cell(kRow, kColumn + 1);
   EXPECT_TRUE(cursor.blink);

@@ -18,12 +18,11 @@ TEST_P(Chooser, AnswersAndHighlightsTheChoice) {
   const ChooserCase& c = GetParam();
   Scenario s;
   s.keys(c.keys).keys({"x"});
-  s.program.ui.chooserAnswer = -1;
-  s.program.ui.chooserTitles[0] = "    MITTWOCH (A) - VERZEICHNIS";
   // A key the chooser does not know makes it draw itself again: scribble over it meanwhile.
   if (c.keysTaken > 1) s.console.readActions[1] = [&] { printAt(s.program, 15, 26, "kaputt"); };
-  ASSERT_TRUE(s.run(askYesNo));
-  EXPECT_EQ(s.program.ui.chooserAnswer, c.answer);
+  int answer = -1;
+  ASSERT_TRUE(s.run([&](Program& p) { answer = askYesNo(p, "    MITTWOCH (A) - VERZEICHNIS") ? 1 : 0; }));
+  EXPECT_EQ(answer, c.answer);
   EXPECT_EQ(static_cast<int>(s.console.keys.size()), 1 + static_cast<int>(c.keys.size()) - c.keysTaken);
   EXPECT_EQ(s.console.pauses, 1);
   EXPECT_EQ(s.console.pausedMs, 300);
@@ -47,12 +46,15 @@ TEST(ChooserAt, HeadingRuleAnswersAndTheBonusNumberHint) {
   for (const std::string heading : {"  Test durchführen : ", " Noch ein Test : "}) {
     Scenario s;
     s.keys({"?", "N"});
-    s.program.ui.chooserHeading = heading;
-    ASSERT_TRUE(s.run([](Program& p) { askYesNoAt(p, 10, 20, 30); }));
-    EXPECT_EQ(s.program.ui.chooserAnswer, 0);
+    const bool bonusHint = heading == " Noch ein Test : ";
+    bool answer = true;
+    ASSERT_TRUE(s.run([&](Program& p) {
+      answer = bonusHint ? askYesNoAt(p, 10, 20, 30, heading, kStatusBonusSaturday) : askYesNoAt(p, 10, 20, 30, heading);
+    }));
+    EXPECT_FALSE(answer);
     EXPECT_EQ(s.console.pauses, 1);
     const int bd = s.program.ui.backdropColour;
-    std::string status = heading == " Noch ein Test : " ? s.program.ui.statusTexts[11] : std::string(78, ' ');
+    std::string status = bonusHint ? s.program.ui.statusTexts[kStatusBonusSaturday] : std::string(78, ' ');
     expectSpans(s.screen(), {{10, 20, heading, 7, 0},
                              {11, 20, std::string(30, '-'), 7, 0},
                              {12, 21, "  Ja  ", 7, 1},
