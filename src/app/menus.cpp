@@ -19,6 +19,7 @@
 #include "rows176/define_176.h"
 #include "state/directories.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -195,7 +196,7 @@ void initialiseTables(Program& p) {
   for (auto& row : p.parityFlags) row.fill(0);
   p.set.workNumbers.fill(0);
   p.values.decadeValue.fill(6);
-  for (int n = 1; n <= 49; ++n) p.parityFlags[n % 2 == 0 ? kEvenRow : kOddRow][static_cast<std::size_t>(n)] = 1;
+  for (int n = 1; n <= 49; ++n) at(p.parityFlags, n % 2 == 0 ? kEvenRow : kOddRow, n) = 1;
 }
 
 void startUp(Program& p) {

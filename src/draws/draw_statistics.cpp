@@ -6,6 +6,7 @@
 #include "draws/year_prompt.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -32,7 +33,7 @@ void showHeading(Program& p, const BoxGeometry& box, const std::string& text) {
 
 int sumOf(const Program& p, int first, int last, int step) {
   int sum = 0;
-  for (int x = first; x <= last; x += step) sum += p.year.numberHits[static_cast<std::size_t>(x)];
+  for (int x = first; x <= last; x += step) sum += at(p.year.numberHits, x);
   return sum;
 }
 
@@ -42,7 +43,7 @@ void showDecades(Program& p) {
   for (int d = 0; d <= 4; ++d) {
     int row = kDecadeFirstRow + d;
     printAt(p, row, kDecadeNameColumn, p.ui.itemColour, kGrey,
-            p.ui.decadeNames[static_cast<std::size_t>(d)] + " - ");
+            at(p.ui.decadeNames, d) + " - ");
     printAt(p, row, kDecadeSumColumn, p.ui.accentColour, kGrey,
             numberPrint(sumOf(p, 10 * d, 10 * d + 9, 1)));
   }

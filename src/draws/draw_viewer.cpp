@@ -5,6 +5,7 @@
 #include "draws/year_prompt.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -42,11 +43,11 @@ void viewDraws(Program& p) {
 
   int row = kFirstWeekRow, base = kFirstBase;
   for (int w = 1; w < p.year.nextWeek; ++w) {
-    const auto& draw = p.year.drawNumbers[static_cast<std::size_t>(w)];
+    const auto& draw = at(p.year.drawNumbers, w);
     // The label goes out again before every number: a two-digit first number covers the colon.
     for (int k = 1; k <= 6; ++k) {
       showWeekLabel(p, row, base, w);
-      showWeekNumber(p, row, base, k, draw[static_cast<std::size_t>(k)]);
+      showWeekNumber(p, row, base, k, at(draw, k));
     }
     if (++row == kPastLastWeekRow) {
       row = kFirstWeekRow;

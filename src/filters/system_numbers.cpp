@@ -12,6 +12,7 @@
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -83,8 +84,8 @@ void storeSystemNumbers(Program& p, int m) {
   s.systemNumberCount = m;
   int k = 0;
   for (int x = 1; x <= p.highestNumber; ++x) {
-    if (p.ui.numberMarks[static_cast<std::size_t>(x)] != 1) continue;
-    s.workNumbers[static_cast<std::size_t>(++k)] = x;
+    if (at(p.ui.numberMarks, x) != 1) continue;
+    at(s.workNumbers, ++k) = x;
     countNumberClasses(p, x);
   }
   std::copy_n(s.workNumbers.begin() + 1, m, s.systemNumbers.begin() + 1);

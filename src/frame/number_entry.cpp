@@ -5,6 +5,7 @@
 
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -18,7 +19,7 @@ std::string gridText(int n) { return n < 10 ? " " + std::to_string(n) : std::to_
 void drawGrid(Program& p, const std::array<int, 51>* marks) {
   drawMenuBox(p, kGridBox);
   for (int n = 1; n <= p.highestNumber; ++n) {
-    bool marked = marks && (*marks)[static_cast<std::size_t>(n)] == 1;
+    bool marked = marks && at((*marks), n) == 1;
     if (marked)
       p.screen.color(kGrey, p.ui.itemColour);
     else
@@ -37,7 +38,7 @@ void enterInto(Program& p, std::array<int, 51>& marks, int count) {
     printAt(p, kCountRow, kCountColumn, (k <= 9 ? " " : "") + numberText(k));
     int n = readNumber(p, {kCountRow, kFieldColumn, 2});
     if (n < 1 || n > p.highestNumber) continue;
-    auto& mark = marks[static_cast<std::size_t>(n)];
+    auto& mark = at(marks, n);
     if (mark == 1) {
       mark = 0;
       showGridNumber(p, n, p.ui.itemColour, kGrey, p.highestNumber);

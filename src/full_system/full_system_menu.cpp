@@ -3,10 +3,11 @@
 #include "frame/screen_kit.h"
 #include "full_system/row_engine.h"
 #include "full_system/row_statistics.h"
+#include "state/tables.h"
 
 void copyWorkNumbers(Program& p) {
   for (int k = 1; k <= p.set.systemNumberCount; ++k)
-    p.set.workNumbers[static_cast<std::size_t>(k)] = p.set.systemNumbers[static_cast<std::size_t>(k)];
+    at(p.set.workNumbers, k) = at(p.set.systemNumbers, k);
 }
 
 void enterFullSystemMenu(Program& p) {

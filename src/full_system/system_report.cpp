@@ -7,6 +7,7 @@
 #include "state/directories.h"
 #include "state/print_form.h"
 #include "state/program_error.h"
+#include "state/tables.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ std::string saveHeaderText(const Program& p) {
   const SaveState& save = p.save;
   const int n = s.systemNumberCount;
   std::string numbers;
-  for (int k = 1; k <= n; ++k) numbers += numberPrint(s.workNumbers[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= n; ++k) numbers += numberPrint(at(s.workNumbers, k));
   const int digits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   const std::string lines[] = {
       "",

@@ -5,6 +5,7 @@
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
 #include "rows176/expand_176.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -32,9 +33,9 @@ int versionGenerator(Program& p) { return p.random.nextInt(kPositions); }
 void layOutByMarks(Program& p) {
   int k = 0;
   for (int n = 1; n <= kPositions; ++n)
-    if (p.ui.entryMarks[static_cast<std::size_t>(n)] == 1) p.set.workNumbers[static_cast<std::size_t>(++k)] = n;
+    if (at(p.ui.entryMarks, n) == 1) at(p.set.workNumbers, ++k) = n;
   for (int n = 1; n <= kPositions; ++n)
-    if (p.ui.entryMarks[static_cast<std::size_t>(n)] != 1) p.set.workNumbers[static_cast<std::size_t>(++k)] = n;
+    if (at(p.ui.entryMarks, n) != 1) at(p.set.workNumbers, ++k) = n;
 }
 
 void layOutByVersion(Program& p, int version) {
@@ -43,9 +44,9 @@ void layOutByVersion(Program& p, int version) {
   int k = 0;
   while (k < kPositions) {
     int x = versionGenerator(p);
-    if (drawn[static_cast<std::size_t>(x)]) continue;
-    drawn[static_cast<std::size_t>(x)] = true;
-    p.set.workNumbers[static_cast<std::size_t>(++k)] = x;
+    if (at(drawn, x)) continue;
+    at(drawn, x) = true;
+    at(p.set.workNumbers, ++k) = x;
   }
 }
 

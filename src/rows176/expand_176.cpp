@@ -6,6 +6,7 @@
 #include "frame/screen_kit.h"
 #include "rows176/save_176.h"
 #include "rows176/test_176.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -51,16 +52,16 @@ constexpr int kQuestionRow = 17, kQuestionColumn = 54, kQuestionWidth = 22;
 
 
 int& cell(Program& p, int row, int column) {
-  return p.run.rowTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  return at(p.run.rowTable, row, column);
 }
 
-int position(const Program& p, int k) { return p.set.workNumbers[static_cast<std::size_t>(k)]; }
+int position(const Program& p, int k) { return at(p.set.workNumbers, k); }
 
 void putBlockRow(Program& p, int row, const Block& block, int base) {
   std::array<int, 6> numbers{};
   for (std::size_t i = 0; i < block.size(); ++i) numbers[i] = position(p, base + block[i]);
   std::sort(numbers.begin(), numbers.end());
-  for (int c = 1; c <= 6; ++c) cell(p, row, c) = numbers[static_cast<std::size_t>(c - 1)];
+  for (int c = 1; c <= 6; ++c) cell(p, row, c) = at(numbers, c - 1);
 }
 
 // "    1 :" then " 12  43  21  20  49  24 ", 31 characters from column 5.
@@ -109,7 +110,7 @@ void build176Rows(Program& p) {
     cell(p, r, 6) = position(p, kSecondGroupBase + r);
   }
   for (int b = 0; b < kBlocks; ++b) {
-    const Block& block = blockTable[static_cast<std::size_t>(b)];
+    const Block& block = at(blockTable, b);
     putBlockRow(p, kFirstSecondGroupRow + b, block, kSecondGroupBase);
     putBlockRow(p, kFirstThirdGroupRow + b, block, kThirdGroupBase);
   }

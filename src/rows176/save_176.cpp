@@ -6,6 +6,7 @@
 #include "state/directories.h"
 #include "state/program_error.h"
 #include "state/text_files.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -21,9 +22,9 @@ constexpr int kNameLength = 14;
 constexpr const char* kCrLf = "\r\n";
 
 void appendRowLine(std::string& out, const Program& p, int n) {
-  const auto& row = p.run.rowTable[static_cast<std::size_t>(listedRow(n))];
+  const auto& row = at(p.run.rowTable, listedRow(n));
   out += " " + std::to_string(n) + " :";
-  for (int c = 1; c <= 6; ++c) out += "\t " + std::to_string(row[static_cast<std::size_t>(c)]) + " ";
+  for (int c = 1; c <= 6; ++c) out += "\t " + std::to_string(at(row, c)) + " ";
   out += kCrLf;
 }
 

@@ -4,6 +4,7 @@
 #include "frame/screen_kit.h"
 #include "rows176/expand_176.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -28,7 +29,7 @@ constexpr int kAgainRow = 16, kAgainColumn = 58, kAgainWidth = 17;
 
 bool isTestNumber(const Program& p, long long n) {
   for (int i = 1; i <= 6; ++i)
-    if (p.run.testNumbers[static_cast<std::size_t>(i)] == n) return true;
+    if (at(p.run.testNumbers, i) == n) return true;
   return false;
 }
 
@@ -41,7 +42,7 @@ void enterTestNumbers(Program& p) {
   enterNumbers(p);
   int i = 0;
   for (int n = 1; n <= p.highestNumber; ++n)
-    if (p.ui.entryMarks[static_cast<std::size_t>(n)] == 1) p.run.testNumbers[static_cast<std::size_t>(++i)] = n;
+    if (at(p.ui.entryMarks, n) == 1) at(p.run.testNumbers, ++i) = n;
 }
 
 // 0 means no bonus number; one of the test numbers is refused with a beep.
@@ -72,7 +73,7 @@ void drawResultBox(Program& p) {
 void showHitCounts(Program& p) {
   for (std::size_t i = 0; i < hitClassOrder.size(); ++i)
     printAt(p, kFirstResultRow + static_cast<int>(i), kCountColumn,
-            numberPrint(p.run.hitClassCount[static_cast<std::size_t>(hitClassOrder[i])]));
+            numberPrint(at(p.run.hitClassCount, hitClassOrder[i])));
 }
 
 }  // namespace
@@ -81,20 +82,20 @@ void count176Hits(Program& p) {
   std::array<std::array<bool, 51>, kRows176 + 1> rowHasNumber{};
   for (int r = 1; r <= kRows176; ++r)
     for (int c = 1; c <= 6; ++c)
-      rowHasNumber[static_cast<std::size_t>(r)][static_cast<std::size_t>(p.run.rowTable[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])] = true;
+      at(rowHasNumber, r, at(p.run.rowTable, r, c)) = true;
 
   p.run.hitClassCount.fill(0);
   const int bonus = p.run.testNumbers[kBonus];
   for (int r = 1; r <= kRows176; ++r) {
-    const auto& has = rowHasNumber[static_cast<std::size_t>(r)];
+    const auto& has = at(rowHasNumber, r);
     int h = 0;
     for (int i = 1; i <= 6; ++i)
-      if (has[static_cast<std::size_t>(p.run.testNumbers[static_cast<std::size_t>(i)])]) ++h;
+      if (at(has, at(p.run.testNumbers, i))) ++h;
     // Number 0 stands in no row, so without a bonus number classes 7 and 8 stay empty.
-    bool withBonus = bonus != 0 && has[static_cast<std::size_t>(bonus)];
+    bool withBonus = bonus != 0 && at(has, bonus);
     if (withBonus && h == 3) h = kThreeWithBonus;
     if (withBonus && h == 5) h = kFiveWithBonus;
-    ++p.run.hitClassCount[static_cast<std::size_t>(h)];
+    ++at(p.run.hitClassCount, h);
   }
 }
 
