@@ -1,6 +1,7 @@
 #include "full_system/system_report.h"
 
 #include "frame/line_input.h"
+#include "frame/report_name.h"
 #include "frame/screen_kit.h"
 #include "full_system/row_engine.h"
 #include "state/cp437_text.h"
@@ -11,31 +12,21 @@
 
 namespace {
 
-constexpr BoxGeometry kNameBox{15, 25, 17, 16, 16, 25};
+constexpr BoxGeometry kNameBox{15, 25, 17, 25};
 constexpr int kNameRow = 16, kNameColumn = 27;
 // The name is typed from column 35 up to the right edge of the name box (column 50).
 constexpr int kLongestName = 16;
-constexpr const char* kReportDirectory = "\\quintob2\\erfindung";
 constexpr const char* kIncompleteReport = "Schreibfehler : Bericht nur unvollständig gespeichert";
 constexpr const char* kReportNotSaved = "Schreibfehler : Bericht nicht gespeichert";
 
-// Name box, name, report directory, open: the steps that start again on a refused name.
-void openReportByName(Program& p) {
-  for (;;) {
-    try {
-      p.save.activeSave = 1;
-      showStatusLine(p, kStatusEmpty);
-      drawMenuBox(p, kNameBox);
-      printAt(p, kNameRow, kNameColumn, "NAME: ? ");
-      p.save.saveName = reportNameOf(readLine(p, kLongestName));
-      changeDirectory(p, kReportDirectory);
-      p.save.file = ReportFile(p.currentDirectory, p.save.saveName);
-      return;
-    } catch (const ProgramError& e) {
-      if (e.number != errors::kBadFileName && e.number != errors::kDiskNotReady) throw;
-      beep(p);
-    }
-  }
+constexpr int kActiveSaveSystem = 1;
+
+// The name box, drawn again whenever the name is asked again.
+std::string askSystemReportName(Program& p) {
+  showStatusLine(p, kStatusEmpty);
+  drawMenuBox(p, kNameBox);
+  printAt(p, kNameRow, kNameColumn, "NAME: ? ");
+  return reportNameOf(readLine(p, kLongestName));
 }
 
 std::string valuesLine(const char* label, const int* values, int count) {
@@ -94,7 +85,7 @@ std::string saveHeaderText(const Program& p) {
 }
 
 void writeSaveHeader(Program& p) {
-  openReportByName(p);
+  p.save.file = openNamedReport(p, kActiveSaveSystem, askSystemReportName);
   p.save.file.write(saveHeaderText(p));
 }
 
