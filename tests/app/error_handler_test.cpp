@@ -3,6 +3,7 @@
 #include "app/error_handler.h"
 #include "app/menus.h"
 #include "state/program_error.h"
+#include "support/case_names.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{errors::kDeviceIo, 0, After::SameMenu},
                       // Outside a save dialog a refused name or a drive not ready is passed over.
                       ErrorCase{errors::kBadFileName, 0, After::SameMenu},
-                      ErrorCase{errors::kDiskNotReady, 0, After::SameMenu}));
+                      ErrorCase{errors::kDiskNotReady, 0, After::SameMenu}),
+    [](const auto& testCase) { return "Error" + std::to_string(testCase.param.number); });
 
 TEST(ErrorHandler, DivisionByZeroClearsInTheColoursOfTheMoment) {
   Scenario s;

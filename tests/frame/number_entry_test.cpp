@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/number_entry.h"
+#include "support/case_names.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{{"0", "\r"}, "0", " 0 ", 0},              // 0 is given back; callers refuse it
         FieldCase{{"0", "7"}, "07", " 7 ", 0},              // the text keeps the digits as typed
         FieldCase{{"4", "\x1b", "5", "\r"}, "5", " 5 ", 0},  // Esc clears the field
-        FieldCase{{"\r", "a", keys::kLeft, "3", "\r"}, "3", " 3 ", 0}));  // empty and non-digits
+        FieldCase{{"\r", "a", keys::kLeft, "3", "\r"}, "3", " 3 ", 0}),  // empty and non-digits
+    [](const auto& testCase) { return keysName(testCase.param.keys); });
 
 TEST(NumberField, BlinkingCursorStandsAfterTheDigits) {
   Scenario s;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/screen_kit.h"
+#include "support/case_names.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, Chooser,
     ::testing::Values(ChooserCase{{keys::kEnter}, 1, 1}, ChooserCase{{"j"}, 1, 1}, ChooserCase{{"J"}, 1, 1},
                       ChooserCase{{keys::kEsc}, 0, 1}, ChooserCase{{"n"}, 0, 1}, ChooserCase{{"N"}, 0, 1},
-                      ChooserCase{{"y", "n"}, 0, 2}, ChooserCase{{"y", keys::kLeft, "\r"}, 1, 3}));
+                      ChooserCase{{"y", "n"}, 0, 2}, ChooserCase{{"y", keys::kLeft, "\r"}, 1, 3}),
+    [](const auto& testCase) { return keysName(testCase.param.keys); });
 
 TEST(ChooserAt, HeadingRuleAnswersAndTheBonusNumberHint) {
   for (const std::string heading : {"  Test durchführen : ", " Noch ein Test : "}) {
