@@ -20,12 +20,15 @@ void enterFullSystemMenu(Program& p) {
   showStatusLine(p, kStatusMenu);
 }
 
-void showFullSystemRows(Program& p) {
+void showRowsOf(Program& p, void (*run)(Program&)) {
   p.run.showRows = 1;
-  runFullSystem(p);
+  run(p);
 }
 
-void countFullSystemRows(Program& p) {
-  runFullSystem(p);
+void countRowsOf(Program& p, void (*run)(Program&)) {
+  run(p);
   showRowStatistics(p);
 }
+
+void showFullSystemRows(Program& p) { showRowsOf(p, runFullSystem); }
+void countFullSystemRows(Program& p) { countRowsOf(p, runFullSystem); }

@@ -3,9 +3,12 @@
 #include "state/program.h"
 
 void enterFullSystemMenu(Program& p);
-// Option 1: the run with the accepted rows shown page by page.
+// Options 1 and 2 of both system menus around the run that makes their rows: the run with the
+// accepted rows shown page by page; the run, then the statistics of the accepted rows.
+void showRowsOf(Program& p, void (*run)(Program&));
+void countRowsOf(Program& p, void (*run)(Program&));
+
 void showFullSystemRows(Program& p);
-// Option 2: the run, then the statistics of the accepted rows.
 void countFullSystemRows(Program& p);
 
 // The saved set into the work list, before every option of VOLLSYSTEM and SPARSYSTEM.

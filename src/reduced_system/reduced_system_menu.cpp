@@ -2,7 +2,6 @@
 
 #include "frame/screen_kit.h"
 #include "full_system/full_system_menu.h"
-#include "full_system/row_statistics.h"
 #include "reduced_system/reduced_engine.h"
 
 // testMode stays as a test left it: later runs here go on counting hit classes.
@@ -14,12 +13,5 @@ void enterReducedSystemMenu(Program& p) {
   copyWorkNumbers(p);
 }
 
-void showReducedSystemRows(Program& p) {
-  p.run.showRows = 1;
-  askVersionAndRun(p);
-}
-
-void countReducedSystemRows(Program& p) {
-  askVersionAndRun(p);
-  showRowStatistics(p);
-}
+void showReducedSystemRows(Program& p) { showRowsOf(p, askVersionAndRun); }
+void countReducedSystemRows(Program& p) { countRowsOf(p, askVersionAndRun); }
