@@ -14,16 +14,16 @@ namespace {
 
 constexpr int kPromptRow = 5;
 
-constexpr BoxGeometry kTitleBox{9, 31, 11, 10, 10, 28};
+constexpr BoxGeometry kTitleBox{9, 31, 11, 28};
 constexpr int kTitleRow = 10, kTitleColumn = 32;
 
-constexpr BoxGeometry kDecadeBox{12, 29, 21, 13, 20, 13};
+constexpr BoxGeometry kDecadeBox{12, 29, 21, 13};
 constexpr int kDecadeFirstRow = 15, kDecadeNameColumn = 31, kDecadeSumColumn = 38;
 
-constexpr BoxGeometry kParityBox{12, 45, 21, 13, 20, 16};
+constexpr BoxGeometry kParityBox{12, 45, 21, 16};
 constexpr int kParityLabelColumn = 46, kParitySumColumn = 57;
 
-constexpr BoxGeometry kEndDigitBox{9, 64, 21, 10, 20, 11};
+constexpr BoxGeometry kEndDigitBox{9, 64, 21, 11};
 constexpr int kEndDigitFirstRow = 11, kEndDigitLabelColumn = 66, kEndDigitSumColumn = 70;
 
 // A heading across the first inner row of a box, in grey on the accent colour.

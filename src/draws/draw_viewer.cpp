@@ -12,7 +12,7 @@ using namespace colours;
 namespace {
 
 constexpr int kPromptRow = 3;
-constexpr BoxGeometry kViewerBox{2, 2, 23, 3, 22, 76};
+constexpr BoxGeometry kViewerBox{2, 2, 23, 76};
 constexpr int kHeaderRow = 3, kHeaderColumn = 15;
 // Three columns of 18 weeks, rows 5-22; a column is 26 wide.
 constexpr int kFirstWeekRow = 5, kPastLastWeekRow = 23, kFirstBase = 2, kColumnStep = 26;

@@ -10,7 +10,7 @@ using namespace colours;
 
 namespace {
 
-constexpr BoxGeometry kHitBox{2, 3, 21, 3, 20, 23};
+constexpr BoxGeometry kHitBox{2, 3, 21, 23};
 constexpr int kHitFirstRow = 4, kHitLastRow = 20, kHitFirstBlock = 4, kHitBlockStep = 8;
 constexpr int kTitleRow = 3, kTitleColumn = 4;
 

@@ -15,7 +15,7 @@ using namespace colours;
 namespace {
 
 constexpr int kPromptRow = 4;
-constexpr BoxGeometry kCountBox{10, 53, 12, 11, 11, 20};
+constexpr BoxGeometry kCountBox{10, 53, 12, 20};
 
 }  // namespace
 

@@ -15,7 +15,7 @@ using namespace colours;
 
 namespace {
 
-constexpr BoxGeometry kValueBox{13, 18, 21, 14, 20, 58};
+constexpr BoxGeometry kValueBox{13, 18, 21, 58};
 constexpr int kTitleRow = 14, kTitleColumn = 19;
 constexpr int kCountRow = 16, kOldRow = 18, kFieldRow = 20;
 constexpr int kParkRow = 23, kParkColumn = 3;

@@ -23,7 +23,7 @@ constexpr int kSizeRow = 3, kSizeLabelColumn = 9, kSizeColumn = 22;
 
 constexpr int kBalanceYearRow = 20, kBalanceYearColumn = 21;
 
-constexpr BoxGeometry kEntryBox{10, 53, 12, 11, 11, 20};
+constexpr BoxGeometry kEntryBox{10, 53, 12, 20};
 
 
 void discardSet(Program& p) {

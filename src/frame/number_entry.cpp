@@ -11,7 +11,7 @@ using namespace colours;
 
 namespace {
 
-constexpr BoxGeometry kGridBox{2, 53, 10, 3, 9, 20};
+constexpr BoxGeometry kGridBox{2, 53, 10, 20};
 constexpr int kCountRow = 11, kCountLabelColumn = 54, kCountColumn = 60, kFieldColumn = 71;
 
 std::string gridText(int n) { return n < 10 ? " " + std::to_string(n) : std::to_string(n); }

@@ -9,7 +9,7 @@ using namespace colours;
 void showRowStatistics(Program& p) {
   if (p.run.acceptedCount == 0) return;
   const int n = p.set.systemNumberCount;
-  drawMenuBox(p, {2, 35, n + 4, 3, n + 3, 13});
+  drawMenuBox(p, {2, 35, n + 4, 13});
   printAt(p, 3, 36, kGrey, p.ui.accentColour, "* STATISTIK *");
   for (int k = 1; k <= n; ++k) {
     const int x = at(p.set.workNumbers, k);

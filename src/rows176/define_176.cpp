@@ -14,11 +14,11 @@ namespace {
 constexpr int kPositions = 49;
 constexpr int kFavourites = 9;
 
-constexpr BoxGeometry kEntryLineBox{10, 53, 12, 11, 11, 20};
-constexpr BoxGeometry kExpandQuestionBox{16, 23, 20, 17, 19, 32};
+constexpr BoxGeometry kEntryLineBox{10, 53, 12, 20};
+constexpr BoxGeometry kExpandQuestionBox{16, 23, 20, 32};
 constexpr int kExpandQuestionRow = 17, kExpandQuestionColumn = 24, kExpandQuestionWidth = 32;
 
-constexpr BoxGeometry kVersionBox{5, 52, 7, 6, 6, 21};
+constexpr BoxGeometry kVersionBox{5, 52, 7, 21};
 constexpr int kVersionRow = 6, kVersionLabelColumn = 55, kVersionFieldColumn = 69;
 constexpr int kVersionFieldWidth = 3;
 constexpr int kLowestVersion = 1, kHighestVersion = 999;

@@ -42,11 +42,11 @@ constexpr int kThirdGroupBase = 27;   // block point d is position 27 + d
 constexpr int kFirstSecondGroupRow = kCoreRows + 1;           // 23
 constexpr int kFirstThirdGroupRow = kCoreRows + kBlocks + 1;  // 100
 
-constexpr BoxGeometry kListingBox{11, 4, 21, 12, 20, 33};
+constexpr BoxGeometry kListingBox{11, 4, 21, 33};
 constexpr int kHeadingRow = 12, kLineColumn = 5;
 constexpr int kFirstLineRow = 13, kPastLastLineRow = 21;
 
-constexpr BoxGeometry kQuestionBox{16, 53, 20, 17, 19, 22};
+constexpr BoxGeometry kQuestionBox{16, 53, 20, 22};
 constexpr int kQuestionRow = 17, kQuestionColumn = 54, kQuestionWidth = 22;
 
 

@@ -18,13 +18,13 @@ constexpr int kBonus = 7;  // testNumbers[7]
 
 constexpr int kPromptRow = 24, kPromptColumn = 24;
 
-constexpr BoxGeometry kEntryLineBox{10, 53, 12, 11, 11, 20};
+constexpr BoxGeometry kEntryLineBox{10, 53, 12, 20};
 constexpr int kBonusRow = 11, kBonusLabelColumn = 54, kBonusFieldColumn = 68, kBonusFieldWidth = 2;
 
-constexpr BoxGeometry kResultBox{10, 41, 21, 11, 20, 9};
+constexpr BoxGeometry kResultBox{10, 41, 21, 9};
 constexpr int kResultTitleRow = 11, kFirstResultRow = 12, kLabelColumn = 42, kCountColumn = 46;
 
-constexpr BoxGeometry kAgainBox{15, 57, 19, 16, 18, 17};
+constexpr BoxGeometry kAgainBox{15, 57, 19, 17};
 constexpr int kAgainRow = 16, kAgainColumn = 58, kAgainWidth = 17;
 
 bool isTestNumber(const Program& p, long long n) {

@@ -79,7 +79,7 @@ TEST(Boxes, EraseBoxRestoresFourColumnsMoreThanTheInnerWidth) {
   s.program.ui.backdropColour = 3;
   s.screen().color(7, 0);
   s.screen().clear();
-  const BoxGeometry g{5, 10, 8, 6, 7, 20};
+  const BoxGeometry g{5, 10, 8, 20};
   drawMenuBox(s.program, g);
   eraseBox(s.program, g);
   std::string pattern;
@@ -93,7 +93,7 @@ TEST(Boxes, EraseBoxRestoresFourColumnsMoreThanTheInnerWidth) {
 
 TEST(Boxes, StylesShadowsAndColoursLeft) {
   Scenario s;
-  const BoxGeometry g{3, 5, 6, 4, 5, 4};
+  const BoxGeometry g{3, 5, 6, 4};
   drawMenuBox(s.program, g);
   expectSpans(s.screen(), {{3, 5, "╔════╗", 0, 7}, {4, 5, "║    ║", 0, 7}, {4, 11, "░", 7, 0},
                            {6, 5, "╚════╝", 0, 7}, {6, 11, "░", 7, 0}, {7, 7, "░░░░░", 7, 0}});
