@@ -1,6 +1,6 @@
 // quintob2: the main program on a terminal.
-#include "console/terminal_console.h"
 #include "app/menus.h"
+#include "console/terminal_console.h"
 #include "host/drives.h"
 #include "state/program.h"
 

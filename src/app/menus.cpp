@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "draws/utility_options.h"
-#include "filters/filter_options.h"
 #include "app/draw_types.h"
 #include "app/error_handler.h"
-#include "frame/screen_kit.h"
 #include "app/start_screens.h"
+#include "draws/utility_options.h"
+#include "filters/filter_options.h"
+#include "frame/screen_kit.h"
 #include "full_system/full_system_menu.h"
 #include "full_system/row_test.h"
 #include "full_system/system_report.h"

@@ -6,8 +6,8 @@
 #include "rows176/expand_176.h"
 #include "state/directories.h"
 #include "state/program_error.h"
-#include "state/text_files.h"
 #include "state/tables.h"
+#include "state/text_files.h"
 
 using namespace colours;
 

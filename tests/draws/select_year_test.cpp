@@ -1,10 +1,10 @@
 // The year field of the UTILITY options and the end of the run for a year without a file.
 #include <gtest/gtest.h>
 
-#include "console/cp437.h"
-#include "draws/draw_file.h"
 #include "app/draw_types.h"
 #include "app/menus.h"
+#include "console/cp437.h"
+#include "draws/draw_file.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 
