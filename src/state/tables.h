@@ -1,5 +1,5 @@
 #pragma once
-// The program's tables are indexed as its Parts count: numbers 1-49, weeks and rows from 1,
+// The program's tables are indexed as the program counts: numbers 1-49, weeks and rows from 1,
 // entry 0 unused. at() takes such an index as the int it is, without a cast at every use.
 #include <cstddef>
 
