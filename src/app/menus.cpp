@@ -104,13 +104,13 @@ std::string clockText(const LocalTime& t) {
 }
 
 // The key wait of DIRECTORY: the clock runs until a key arrives, redrawn on a timed wait.
-void waitKeyWithClock(Program& p) {
+std::string waitKeyWithClock(Program& p) {
   for (;;) {
     printAt(p, kClockRow, kClockColumn, p.ui.accentColour, kGrey, clockText(p.console.now()));
     auto key = p.console.readKey(p.screen, kClockRedrawMs);
     if (key) {
       p.ui.lastKey = *key;
-      return;
+      return *key;
     }
   }
 }
@@ -120,12 +120,7 @@ Menu visitMenu(Program& p, Menu m) {
   const MenuForm& f = form(m);
   drawMenu(p, m);
   if (f.enter) f.enter(p);
-  if (m == Menu::Directory)
-    waitKeyWithClock(p);
-  else
-    waitKey(p);
-
-  const std::string& key = p.ui.lastKey;
+  const std::string key = m == Menu::Directory ? waitKeyWithClock(p) : waitKey(p);
   int code = lastKeyCode(key);
   if (code == keys::kLeftCode) return leftOf(m);
   if (code == keys::kRightCode) return rightOf(m);

@@ -24,10 +24,9 @@ void enterNewDraw(Program& p) {
   // The status line's colours: 7 on the backdrop.
   askYear(p, kPromptRow, kGrey, p.ui.backdropColour);
 
-  p.ui.entryCount = 6;
   drawEntryGrid(p);
   drawMenuBox(p, kCountBox);
-  enterNumbers(p);
+  enterNumbers(p, 6);
 
   // The marks in ascending order are the draw.
   std::array<int, 6> draw{};

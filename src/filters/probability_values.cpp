@@ -54,10 +54,9 @@ int readClassValue(Program& p, int column, int count, int highest, int cursorFg,
   for (;;) {
     printAt(p, kFieldRow, column, cursorFg, p.ui.itemColour, "_");
     if (parkCursor) p.screen.locate(kParkRow, kParkColumn);
-    waitDigitKey(p);
-    int v = p.ui.lastKey[0] - '0';
+    const int v = waitDigitKey(p);
     if (v <= highest && v <= count) {
-      printAt(p, kFieldRow, column, kGrey, p.ui.itemColour, p.ui.lastKey);
+      printAt(p, kFieldRow, column, kGrey, p.ui.itemColour, std::to_string(v));
       return v;
     }
   }

@@ -115,8 +115,7 @@ void defineSystemNumbers(Program& p) {
 
   drawMenuBox(p, kEntryBox);
   showStatusLine(p, kStatusNumbersBelowTen);
-  p.ui.markCount = m;
-  enterMarkedNumbers(p);
+  enterMarkedNumbers(p, m);
 
   if (!askYesNo(p, "    Lottozahlen   sichern   :")) return;
   storeSystemNumbers(p, m);

@@ -108,9 +108,9 @@ void drawEntryGrid(Program& p) {
 
 void drawMarkedGrid(Program& p) { drawGrid(p, &p.ui.numberMarks); }
 
-void enterNumbers(Program& p) { enterInto(p, p.ui.entryMarks, p.ui.entryCount); }
+void enterNumbers(Program& p, int count) { enterInto(p, p.ui.entryMarks, count); }
 
-void enterMarkedNumbers(Program& p) { enterInto(p, p.ui.numberMarks, p.ui.markCount); }
+void enterMarkedNumbers(Program& p, int count) { enterInto(p, p.ui.numberMarks, count); }
 
 void showGridNumber(Program& p, int n, int fg, int bg, int largest) {
   p.screen.color(fg, bg);

@@ -24,10 +24,10 @@ long long entryValue(const Program& p);
 
 void drawEntryGrid(Program& p);
 void drawMarkedGrid(Program& p);
-// entryCount more numbers marked in entryMarks; a number typed again is unmarked.
-void enterNumbers(Program& p);
-// markCount more numbers marked in numberMarks.
-void enterMarkedNumbers(Program& p);
+// count more numbers marked in entryMarks; a number typed again is unmarked.
+void enterNumbers(Program& p, int count);
+// count more numbers marked in numberMarks.
+void enterMarkedNumbers(Program& p, int count);
 void showGridNumber(Program& p, int n, int fg, int bg, int largest);
 
 // The grid place of number n (1-49).

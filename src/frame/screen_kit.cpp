@@ -187,15 +187,16 @@ void showFault(Program& p, const std::string& text) {
   waitKey(p);
 }
 
-void waitKey(Program& p) {
+std::string waitKey(Program& p) {
   auto key = p.console.readKey(p.screen, -1);
   p.ui.lastKey = key.value_or("");
+  return p.ui.lastKey;
 }
 
-void waitDigitKey(Program& p) {
+int waitDigitKey(Program& p) {
   for (;;) {
-    waitKey(p);
-    if (p.ui.lastKey.size() == 1 && p.ui.lastKey[0] >= '0' && p.ui.lastKey[0] <= '9') return;
+    const std::string key = waitKey(p);
+    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return key[0] - '0';
   }
 }
 
@@ -213,14 +214,14 @@ bool askYesNo(Program& p, std::string_view title) {
     printAt(p, answers, 27, kGrey, p.ui.itemColour, "    Ja    ");
     printAt(p, answers, 49, "  Nein   ");
     showStatusLine(p, kStatusEmpty);
-    waitKey(p);
+    const std::string key = waitKey(p);
     p.screen.color(kBlack, kGrey);
-    if (isYes(p.ui.lastKey)) {
+    if (isYes(key)) {
       printAt(p, answers, 27, "    Ja    ");
       pauseShort(p);
       return true;
     }
-    if (isNo(p.ui.lastKey)) {
+    if (isNo(key)) {
       printAt(p, answers, 49, "  Nein   ");
       pauseShort(p);
       return false;
@@ -237,13 +238,13 @@ bool askYesNoAt(Program& p, int row, int column, int width, std::string_view hea
     printAt(p, row + 2, column + 1, kGrey, p.ui.itemColour, "  Ja  ");
     printAt(p, row + 2, column + width - 7, " Nein ");
     p.screen.color(kBlack, kGrey);
-    waitKey(p);
-    if (isYes(p.ui.lastKey)) {
+    const std::string key = waitKey(p);
+    if (isYes(key)) {
       printAt(p, row + 2, column + 1, kBlack, kGrey, "  Ja  ");
       pauseShort(p);
       return true;
     }
-    if (isNo(p.ui.lastKey)) {
+    if (isNo(key)) {
       printAt(p, row + 2, column + width - 7, kBlack, kGrey, " Nein ");
       pauseShort(p);
       return false;

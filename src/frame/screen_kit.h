@@ -50,8 +50,10 @@ void showNoSolution(Program& p);
 // beep, the text in the box of the missing-set message, the main-menu status text, a key.
 void showFault(Program& p, const std::string& text);
 
-void waitKey(Program& p);
-void waitDigitKey(Program& p);
+// The next key; it stays in p.ui.lastKey for the routines that look at it later.
+std::string waitKey(Program& p);
+// The next digit key as its value 0-9; every other key is dropped.
+int waitDigitKey(Program& p);
 void beep(Program& p);
 void pauseShort(Program& p);  // the 0.3 s highlight of a chosen answer
 

@@ -57,10 +57,9 @@ void defineByHand(Program& p) {
   p.run.clearRowTable();
   p.set.workNumbers.fill(0);
 
-  p.ui.entryCount = kFavourites;
   drawEntryGrid(p);
   drawMenuBox(p, kEntryLineBox);
-  enterNumbers(p);
+  enterNumbers(p, kFavourites);
 
   drawMessageBox(p, kExpandQuestionBox);
   if (!askYesNoAt(p, kExpandQuestionRow, kExpandQuestionColumn, kExpandQuestionWidth,

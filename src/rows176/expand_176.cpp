@@ -88,8 +88,7 @@ bool list176Rows(Program& p) {
     if (++line == kPastLastLineRow) {
       line = kFirstLineRow;
       showStatusLine(p, kStatusPageWait);
-      waitKey(p);
-      if (p.ui.lastKey == "\x1b") return false;
+      if (waitKey(p) == keys::kEsc) return false;
     }
     printRowLine(p, line, n, listedRow(n));
   }

@@ -36,10 +36,9 @@ bool isTestNumber(const Program& p, long long n) {
 void enterTestNumbers(Program& p) {
   showStatusLine(p, kStatusEmpty);
   printAt(p, kPromptRow, kPromptColumn, "Geben Sie Ihre Testzahlen ein");
-  p.ui.entryCount = 6;
   drawEntryGrid(p);
   drawMenuBox(p, kEntryLineBox);
-  enterNumbers(p);
+  enterNumbers(p, 6);
   int i = 0;
   for (int n = 1; n <= p.highestNumber; ++n)
     if (at(p.ui.entryMarks, n) == 1) at(p.run.testNumbers, ++i) = n;

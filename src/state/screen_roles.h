@@ -46,8 +46,6 @@ struct ScreenRoles {
   int fieldWidth = 2;
   std::array<int, 51> entryMarks{};
   std::array<int, 51> numberMarks{};
-  int entryCount = 0;
-  int markCount = 0;
 
   void setColourMode(int mode) {
     colourMode = mode;

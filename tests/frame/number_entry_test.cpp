@@ -57,11 +57,10 @@ TEST(NumberField, BlinkingCursorStandsAfterTheDigits) {
 // The grid entry of six numbers with the count on row 11.
 struct Grid : ::testing::Test {
   Scenario s;
-  void SetUp() override {
-    drawEntryGrid(s.program);
-    s.program.ui.entryCount = 6;
+  void SetUp() override { drawEntryGrid(s.program); }
+  bool enter(int count = 6) {
+    return s.run([count](Program& p) { enterNumbers(p, count); });
   }
-  bool enter() { return s.run(enterNumbers); }
   std::string count() { return s.text(11, 60, 3); }
 };
 
@@ -95,8 +94,7 @@ TEST_F(Grid, OutOfRangeIsAskedAgainAndSixNumbersEndTheEntry) {
 }
 
 TEST_F(Grid, CountOfTenFillsTheSameThreeColumns) {
-  s.program.ui.entryCount = 10;
-  EXPECT_FALSE(enter());
+  EXPECT_FALSE(enter(10));
   EXPECT_EQ(count(), " 10");
   EXPECT_TRUE(spanColours(s.screen(), 11, 60, 3, 4, 7));
 }
@@ -118,9 +116,8 @@ TEST(MarkedGrid, ShowsTheStoredMarksAndKeepsThem) {
   EXPECT_TRUE(spanColours(s.screen(), gridRow(10), gridColumn(10), 2, 1, 7));
   EXPECT_EQ(s.program.ui.numberMarks[9], 1);
 
-  s.program.ui.markCount = 1;
   s.keys({"9", "\r", "3", "3"});
-  EXPECT_FALSE(s.run(enterMarkedNumbers)) << "one number more than at the start is still wanted";
+  EXPECT_FALSE(s.run([](Program& p) { enterMarkedNumbers(p, 1); })) << "one number more than at the start is still wanted";
   EXPECT_EQ(s.program.ui.numberMarks[9], 0) << "typing a marked number unmarks it";
   EXPECT_EQ(s.program.ui.numberMarks[33], 1);
   EXPECT_EQ(s.text(11, 60, 3), "  1");

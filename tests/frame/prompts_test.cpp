@@ -153,8 +153,9 @@ TEST(Messages, TextBeepStatusLineAndKey) {
 TEST(KeyWaits, DigitWaitDropsEverythingButDigits) {
   Scenario s;
   s.keys({"a", keys::kLeft, keys::kEnter, "5", "6"});
-  ASSERT_TRUE(s.run(waitDigitKey));
-  EXPECT_EQ(s.program.ui.lastKey, "5");
+  int digit = -1;
+  ASSERT_TRUE(s.run([&](Program& p) { digit = waitDigitKey(p); }));
+  EXPECT_EQ(digit, 5);
   EXPECT_EQ(s.console.keys.size(), 1u);
 }
 
