@@ -34,6 +34,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n
 #include "console/key_decoding.h"
 #include "console/terminal_look.h"
 #include "host/terminal_check.h"
+#include "host/write_all.h"
 
 namespace {
 
@@ -87,12 +88,7 @@ void releaseStderr() {
   ::lseek(gRestore.heldStderr, 0, SEEK_SET);
   for (;;) {
     ssize_t n = ::read(gRestore.heldStderr, buf, sizeof buf);
-    if (n <= 0) break;
-    for (ssize_t done = 0; done < n;) {
-      ssize_t w = ::write(STDERR_FILENO, buf + done, static_cast<std::size_t>(n - done));
-      if (w <= 0) break;
-      done += w;
-    }
+    if (n <= 0 || !writeAll(STDERR_FILENO, std::string_view(buf, static_cast<std::size_t>(n)))) break;
   }
   ::close(gRestore.heldStderr);
   gRestore.heldStderr = -1;
