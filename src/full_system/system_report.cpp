@@ -19,8 +19,6 @@ constexpr int kLongestName = 16;
 constexpr const char* kIncompleteReport = "Schreibfehler : Bericht nur unvollständig gespeichert";
 constexpr const char* kReportNotSaved = "Schreibfehler : Bericht nicht gespeichert";
 
-constexpr int kActiveSaveSystem = 1;
-
 // The name box, drawn again whenever the name is asked again.
 std::string askSystemReportName(Program& p) {
   showStatusLine(p, kStatusEmpty);
@@ -85,7 +83,7 @@ std::string saveHeaderText(const Program& p) {
 }
 
 void writeSaveHeader(Program& p) {
-  p.save.file = openNamedReport(p, kActiveSaveSystem, askSystemReportName);
+  p.save.file = openNamedReport(p, SaveState::kSystemReport, askSystemReportName);
   p.save.file.write(saveHeaderText(p));
 }
 

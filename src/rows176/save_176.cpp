@@ -13,8 +13,6 @@ using namespace colours;
 
 namespace {
 
-constexpr int kActiveSave176 = 176;
-
 constexpr int kNameRow = 19, kNameLabelColumn = 54, kPromptColumn = 60;
 // The name is typed from column 62 up to the right edge of the question box (column 75).
 constexpr int kNameLength = 14;
@@ -56,7 +54,7 @@ void save176Rows(Program& p) {
   int failure = 0;
   bool opened = false;
   try {
-    ReportFile file = openNamedReport(p, kActiveSave176, askReportName);
+    ReportFile file = openNamedReport(p, SaveState::kRows176Report, askReportName);
     opened = true;
     // The whole report goes out in one write: on failure the file is cut back to its old end.
     file.write(report);
