@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/draw_file_format.h"
-#include "frame/number_entry.h"
 #include "state/text_files.h"
 
 void parseDrawFile(std::string_view bytes, DrawYear& year) {
@@ -30,14 +29,14 @@ void loadDrawFile(Program& p) {
   parseDrawFile(bytes, p.year);
 }
 
-void selectYear(Program& p, int row, int column) {
+void selectYear(Program& p, const Field& field) {
   for (;;) {
-    readNumberField(p, row, column);
-    long long y = entryValue(p);
+    std::string digits = readDigits(p, field);
+    int y = digitsValue(digits);
     if (y > p.draw.currentYear || y < p.draw.firstYear) continue;
+    p.year.yearText = digits;
     break;
   }
-  p.year.yearText = p.ui.entryText;
   loadDrawFile(p);
 }
 

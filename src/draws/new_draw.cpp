@@ -15,20 +15,18 @@ using namespace colours;
 namespace {
 
 constexpr int kPromptRow = 4;
-constexpr BoxGeometry kCountBox{10, 53, 12, 11, 11, 20};
-constexpr int kStoreTitle = 2;
+constexpr BoxGeometry kCountBox{10, 53, 12, 20};
 
 }  // namespace
 
 void enterNewDraw(Program& p) {
-  showStatusLine(p, 9);
+  showStatusLine(p, kStatusNumbersBelowTen);
   // The status line's colours: 7 on the backdrop.
   askYear(p, kPromptRow, kGrey, p.ui.backdropColour);
 
-  p.ui.entryCount = 6;
   drawEntryGrid(p);
   drawMenuBox(p, kCountBox);
-  enterNumbers(p);
+  enterNumbers(p, 6);
 
   // The marks in ascending order are the draw.
   std::array<int, 6> draw{};
@@ -42,11 +40,8 @@ void enterNewDraw(Program& p) {
     mark = 0;
   }
 
-  p.ui.chooserTitles[kStoreTitle] =
-      "ACHTUNG: " + p.year.yearText + "  KW " + numberText(p.year.nextWeek) + "  SPEICHERN";
-  p.ui.chooserTitleIndex = kStoreTitle;
-  askYesNo(p);
-  if (p.ui.chooserAnswer == 0) return;
+  if (!askYesNo(p, "ACHTUNG: " + p.year.yearText + "  KW " + numberText(p.year.nextWeek) + "  SPEICHERN"))
+    return;
 
   try {
     appendDraw(p, draw);
@@ -55,6 +50,6 @@ void enterNewDraw(Program& p) {
     showFault(p, "Ziehung NICHT gespeichert : Fehler beim Schreiben");
     return;
   }
-  showStatusLine(p, 14);
+  showStatusLine(p, kStatusMainMenu);
   waitKey(p);
 }

@@ -38,11 +38,9 @@ void waitForKeyUnread(Console& console, const Screen& screen) {
 
 }  // namespace
 
+// runOnTerminal refuses to start without a terminal on stdin and stdout, with the same message
+// as the program.
 int main() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "installer: braucht ein Terminal (stdin und stdout)\n");
-    return 2;
-  }
   InstallDrives drives{driveA(), driveC()};
   std::optional<InstallError> failure;
   std::vector<std::string> reports;

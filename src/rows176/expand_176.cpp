@@ -6,6 +6,7 @@
 #include "frame/screen_kit.h"
 #include "rows176/save_176.h"
 #include "rows176/test_176.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -41,27 +42,26 @@ constexpr int kThirdGroupBase = 27;   // block point d is position 27 + d
 constexpr int kFirstSecondGroupRow = kCoreRows + 1;           // 23
 constexpr int kFirstThirdGroupRow = kCoreRows + kBlocks + 1;  // 100
 
-constexpr BoxGeometry kListingBox{11, 4, 21, 12, 20, 33};
+constexpr BoxGeometry kListingBox{11, 4, 21, 33};
 constexpr int kHeadingRow = 12, kLineColumn = 5;
 constexpr int kFirstLineRow = 13, kPastLastLineRow = 21;
 
-constexpr BoxGeometry kQuestionBox{16, 53, 20, 17, 19, 22};
+constexpr BoxGeometry kQuestionBox{16, 53, 20, 22};
 constexpr int kQuestionRow = 17, kQuestionColumn = 54, kQuestionWidth = 22;
 
-constexpr int kStatusEmpty = 4;
-constexpr int kStatusPageWait = 2;  // "ESC = unterbrechen ... Taste = weiter"
+
 
 int& cell(Program& p, int row, int column) {
-  return p.run.rowTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  return at(p.run.rowTable, row, column);
 }
 
-int position(const Program& p, int k) { return p.set.workNumbers[static_cast<std::size_t>(k)]; }
+int position(const Program& p, int k) { return at(p.set.workNumbers, k); }
 
 void putBlockRow(Program& p, int row, const Block& block, int base) {
   std::array<int, 6> numbers{};
   for (std::size_t i = 0; i < block.size(); ++i) numbers[i] = position(p, base + block[i]);
   std::sort(numbers.begin(), numbers.end());
-  for (int c = 1; c <= 6; ++c) cell(p, row, c) = numbers[static_cast<std::size_t>(c - 1)];
+  for (int c = 1; c <= 6; ++c) cell(p, row, c) = at(numbers, c - 1);
 }
 
 // "    1 :" then " 12  43  21  20  49  24 ", 31 characters from column 5.
@@ -88,8 +88,7 @@ bool list176Rows(Program& p) {
     if (++line == kPastLastLineRow) {
       line = kFirstLineRow;
       showStatusLine(p, kStatusPageWait);
-      waitKey(p);
-      if (p.ui.lastKey == "\x1b") return false;
+      if (waitKey(p) == keys::kEsc) return false;
     }
     printRowLine(p, line, n, listedRow(n));
   }
@@ -98,9 +97,7 @@ bool list176Rows(Program& p) {
 
 bool askInQuestionBox(Program& p, const char* heading) {
   drawMessageBox(p, kQuestionBox);
-  p.ui.chooserHeading = heading;
-  askYesNoAt(p, kQuestionRow, kQuestionColumn, kQuestionWidth);
-  return p.ui.chooserAnswer == 1;
+  return askYesNoAt(p, kQuestionRow, kQuestionColumn, kQuestionWidth, heading);
 }
 
 }  // namespace
@@ -112,7 +109,7 @@ void build176Rows(Program& p) {
     cell(p, r, 6) = position(p, kSecondGroupBase + r);
   }
   for (int b = 0; b < kBlocks; ++b) {
-    const Block& block = blockTable[static_cast<std::size_t>(b)];
+    const Block& block = at(blockTable, b);
     putBlockRow(p, kFirstSecondGroupRow + b, block, kSecondGroupBase);
     putBlockRow(p, kFirstThirdGroupRow + b, block, kThirdGroupBase);
   }

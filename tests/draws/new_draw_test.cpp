@@ -1,8 +1,8 @@
 // UTILITY option 2: a new draw typed on the grid and appended to its year.
 #include <gtest/gtest.h>
 
+#include "app/menus.h"
 #include "draw_fixture.h"
-#include "frame/menus.h"
 #include "support/file_size_limit.h"
 #include "support/fixture.h"
 

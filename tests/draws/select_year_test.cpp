@@ -1,10 +1,10 @@
 // The year field of the UTILITY options and the end of the run for a year without a file.
 #include <gtest/gtest.h>
 
+#include "app/draw_types.h"
+#include "app/menus.h"
 #include "console/cp437.h"
 #include "draws/draw_file.h"
-#include "frame/draw_types.h"
-#include "frame/menus.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 
@@ -28,9 +28,8 @@ TEST_P(SelectYear, RefusesYearsOutsideTheDrawType) {
   s.drive.file("mittwa/1985", "");
   applyDrawType(s.program, c.type);
   s.program.draw.currentYear = c.currentYear;
-  s.program.ui.fieldWidth = 5;
   s.text(c.typed);
-  ASSERT_TRUE(s.run([](Program& p) { selectYear(p, 3, 56); }));
+  ASSERT_TRUE(s.run([](Program& p) { selectYear(p, {3, 56, 5}); }));
   EXPECT_EQ(s.program.year.yearText, c.accepted);
 }
 

@@ -6,7 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "full_system/row_viewer.h"
 #include "full_system/system_report.h"
 #include "support/fixture.h"

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "frame/error_handler.h"
-#include "frame/menus.h"
+#include "app/error_handler.h"
+#include "app/menus.h"
 #include "state/program_error.h"
+#include "support/case_names.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{errors::kDeviceIo, 0, After::SameMenu},
                       // Outside a save dialog a refused name or a drive not ready is passed over.
                       ErrorCase{errors::kBadFileName, 0, After::SameMenu},
-                      ErrorCase{errors::kDiskNotReady, 0, After::SameMenu}));
+                      ErrorCase{errors::kDiskNotReady, 0, After::SameMenu}),
+    [](const auto& testCase) { return "Error" + std::to_string(testCase.param.number); });
 
 // A run ended by a missing file or directory keeps, for the line on stderr after the closing
 // screen, what was missing as a full path; a run ended by the player keeps nothing.

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/menus.h"
 #include "console/terminal_console.h"
-#include "frame/menus.h"
 #include "host/drives.h"
 #include "state/program.h"
 

@@ -1,4 +1,4 @@
-#include "frame/error_handler.h"
+#include "app/error_handler.h"
 
 #include <filesystem>
 #include <system_error>
