@@ -9,6 +9,8 @@ void parseDrawFile(std::string_view bytes, DrawYear& year) {
   year.numberHits.fill(0);
   for (auto& week : year.drawNumbers) week.fill(0);
   const DrawFileContents contents = readDrawFile(bytes);
+  year.unreadText = contents.unreadText;
+  year.stopLine = contents.stopLine;
   int k = 0;
   year.nextWeek = 1;
   for (int x : contents.numbers) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "core/draw_file_format.h"
 #include "draws/draw_file.h"
 #include "draws/utility_options.h"
 #include "draws/year_prompt.h"
@@ -43,6 +44,17 @@ void enterNewDraw(Program& p) {
   if (!askYesNo(p, "ACHTUNG: " + p.year.yearText + "  KW " + numberText(p.year.nextWeek) + "  SPEICHERN"))
     return;
 
+  // A draw stored where the reader never looks would be lost, and the same week offered again.
+  if (p.year.nextWeek > kMostDrawsPerYear) {
+    showFault(p, "Ziehung NICHT gespeichert : Jahr " + p.year.yearText + " hat schon " +
+                     std::to_string(kMostDrawsPerYear) + " Ziehungen");
+    return;
+  }
+  if (p.year.unreadText) {
+    showFault(p, "Ziehung NICHT gespeichert : Datei " + p.year.yearText + " unlesbar ab Zeile " +
+                     std::to_string(p.year.stopLine));
+    return;
+  }
   try {
     appendDraw(p, draw);
   } catch (const ProgramError&) {
