@@ -46,4 +46,7 @@ class Console {
   // Shows the screen and waits milliseconds (the 0.3 s highlight of a chosen answer).
   virtual void pause(const Screen& screen, int milliseconds) = 0;
   virtual LocalTime now() = 0;
+  // Whether SIGINT, SIGTERM or SIGHUP has arrived, for long work that never waits (the
+  // installer's copies) to stop at a point of its own choosing; the waits act on it themselves.
+  virtual bool endSignalled() const { return false; }
 };

@@ -278,6 +278,8 @@ class TerminalConsole final : public Console {
     }
   }
 
+  bool endSignalled() const override { return gEndSignal != 0; }
+
   LocalTime now() override {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
