@@ -119,8 +119,10 @@ TEST(NewDraw, NothingIsStoredWhereItWouldNeverBeReadBack) {
     Scenario s;
     s.drive.file("samstag/1994", c.before);
     typeNewDraw(s, "1994", {45, 3, 19, 11, 38, 27}, "j");
+    std::string question;
+    s.console.readActions[static_cast<long>(s.console.keys.size())] = [&] { question = s.text(15, 26, 33); };
     s.runMenus(kUtility);
-    EXPECT_EQ(s.program.ui.chooserTitles[2], c.title);  // the question was asked
+    EXPECT_EQ(question, c.title + std::string(33 - std::string(c.title).size(), ' '));
     EXPECT_EQ(s.drive.read("samstag/1994"), c.before);
     EXPECT_NE(s.row(13).find(c.message), std::string::npos) << s.row(13);
     EXPECT_EQ(s.console.beeps, 1);
