@@ -21,7 +21,7 @@ build-test:
 	@cmake --build --preset test
 
 test: build-test
-	ctest --preset test
+	ctest --preset test -j $(shell nproc)
 
 # The diskette as an archive a player unpacks and installs from.
 diskette: build

@@ -10,7 +10,7 @@
 
 #include "console/scripted_console.h"
 #include "filters/system_numbers.h"
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "full_system/row_engine.h"
 #include "state/program.h"
 

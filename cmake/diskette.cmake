@@ -1,16 +1,8 @@
 # The distribution diskette: <build>/diskette with the installer at its root and quintob2/
 # holding the program, the three documents (code page 437, CR LF) and the year files of the
 # distributed history, which are empty. `cmake --install` writes it to a folder; cpack packs it.
-if(NOT TARGET installer)
-  return()
-endif()
-
-# The installer's steps without its main, for the tests that drive them in-process.
-set(INSTALLER_STEP_SOURCES ${INSTALLER_SOURCES})
-list(FILTER INSTALLER_STEP_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-
-add_executable(dos_text tools/dos_text.cpp src/console/cp437.cpp)
-target_include_directories(dos_text PRIVATE src)
+add_executable(dos_text tools/dos_text.cpp)
+target_link_libraries(dos_text PRIVATE qcharset quintob2_flags)
 set_target_properties(dos_text PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 set(DISKETTE_DIR ${CMAKE_BINARY_DIR}/diskette)

@@ -25,14 +25,27 @@ using Bits = std::uint64_t;
 
 constexpr unsigned kRowSubsets = 1u << kDrawSize;
 
+// Size and largest element of each subset of a row's six places, looked up rather than counted
+// (a popcount is a loop on baseline x86-64).
+struct SubsetShape {
+  std::array<int, kRowSubsets> size{}, largest{};
+  constexpr SubsetShape() {
+    for (unsigned subset = 1; subset < kRowSubsets; ++subset) {
+      size[subset] = std::popcount(subset);
+      largest[subset] = std::bit_width(subset) - 1;
+    }
+  }
+};
+constexpr SubsetShape kSubsetShape;
+
 // The colex rank of every subset (bit k: element k) of six ascending elements 0-48: a subset's
 // rank is that of the subset without its largest element plus C(largest, size).
 std::array<Count, kRowSubsets> subsetRanks(const std::array<int, kDrawSize>& ascending) {
   std::array<Count, kRowSubsets> ranks{};
   for (unsigned subset = 1; subset < kRowSubsets; ++subset) {
-    const int largest = std::bit_width(subset) - 1;
+    const int largest = kSubsetShape.largest[subset];
     ranks[subset] = ranks[subset ^ (1u << largest)] +
-                    kBinomials.table[ascending[static_cast<std::size_t>(largest)]][std::popcount(subset)];
+                    kBinomials.table[ascending[static_cast<std::size_t>(largest)]][kSubsetShape.size[subset]];
   }
   return ranks;
 }
@@ -59,7 +72,7 @@ class BestHitSearch {
       // Every subset of the row up to five numbers, by its colex rank.
       const auto ranks = subsetRanks(index);
       for (unsigned subset = 0; subset + 1 < kRowSubsets; ++subset)
-        covered_[static_cast<std::size_t>(std::popcount(subset))][ranks[subset]] |= mask;
+        covered_[static_cast<std::size_t>(kSubsetShape.size[subset])][ranks[subset]] |= mask;
     }
     for (int k = 0; k < kLongestPrefix; ++k)
       for (unsigned mask = 0; mask < (1u << k); ++mask) subsetsOfSize_[k][std::popcount(mask)].push_back(mask);
@@ -108,7 +121,7 @@ class BestHitSearch {
       }
       for (unsigned mask = 0; mask < (1u << k); ++mask) {
         ranks_[k + 1][mask] = ranks_[k][mask];
-        ranks_[k + 1][mask | (1u << k)] = ranks_[k][mask] + kBinomials.table[x0][std::popcount(mask) + 1];
+        ranks_[k + 1][mask | (1u << k)] = ranks_[k][mask] + kBinomials.table[x0][kSubsetShape.size[mask] + 1];
       }
       descend(k + 1, x, nextMost, next);
     }
@@ -272,7 +285,7 @@ class SubsetCounts {
     for (int t = 1; t < kDrawSize; ++t) counts_[static_cast<std::size_t>(t)].assign(binomial(kLottoNumbers, t), 0);
     for (const LottoRow& row : rows) {
       const auto ranks = numberSubsetRanks(row);
-      for (unsigned subset = 1; subset + 1 < kRowSubsets; ++subset) ++counts_[std::popcount(subset)][ranks[subset]];
+      for (unsigned subset = 1; subset + 1 < kRowSubsets; ++subset) ++counts_[kSubsetShape.size[subset]][ranks[subset]];
       whole_.push_back(ranks[kRowSubsets - 1]);
     }
     std::sort(whole_.begin(), whole_.end());
@@ -283,7 +296,7 @@ class SubsetCounts {
     std::array<std::int64_t, kHitLevels> moments{};
     moments[0] = static_cast<std::int64_t>(rows_);
     for (unsigned subset = 1; subset + 1 < kRowSubsets; ++subset)
-      moments[static_cast<std::size_t>(std::popcount(subset))] += counts_[std::popcount(subset)][ranks[subset]];
+      moments[static_cast<std::size_t>(kSubsetShape.size[subset])] += counts_[kSubsetShape.size[subset]][ranks[subset]];
     const auto same = std::equal_range(whole_.begin(), whole_.end(), ranks[kRowSubsets - 1]);
     moments[kDrawSize] = same.second - same.first;
     HitCounts hits{};

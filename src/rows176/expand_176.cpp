@@ -5,23 +5,23 @@
 #include "frame/screen_kit.h"
 #include "rows176/save_176.h"
 #include "rows176/test_176.h"
+#include "state/tables.h"
 
 using namespace colours;
 
 namespace {
 
-constexpr BoxGeometry kListingBox{11, 4, 21, 12, 20, 33};
+constexpr BoxGeometry kListingBox{11, 4, 21, 33};
 constexpr int kHeadingRow = 12, kLineColumn = 5;
 constexpr int kFirstLineRow = 13, kPastLastLineRow = 21;
 
-constexpr BoxGeometry kQuestionBox{16, 53, 20, 17, 19, 22};
+constexpr BoxGeometry kQuestionBox{16, 53, 20, 22};
 constexpr int kQuestionRow = 17, kQuestionColumn = 54, kQuestionWidth = 22;
 
-constexpr int kStatusEmpty = 4;
-constexpr int kStatusPageWait = 2;  // "ESC = unterbrechen ... Taste = weiter"
+
 
 int& cell(Program& p, int row, int column) {
-  return p.run.rowTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+  return at(p.run.rowTable, row, column);
 }
 
 // "    1 :" then " 12  43  21  20  49  24 ", 31 characters from column 5.
@@ -48,8 +48,7 @@ bool list176Rows(Program& p) {
     if (++line == kPastLastLineRow) {
       line = kFirstLineRow;
       showStatusLine(p, kStatusPageWait);
-      waitKey(p);
-      if (p.ui.lastKey == "\x1b") return false;
+      if (waitKey(p) == keys::kEsc) return false;
     }
     printRowLine(p, line, n, listedRow(n));
   }
@@ -58,20 +57,18 @@ bool list176Rows(Program& p) {
 
 bool askInQuestionBox(Program& p, const char* heading) {
   drawMessageBox(p, kQuestionBox);
-  p.ui.chooserHeading = heading;
-  askYesNoAt(p, kQuestionRow, kQuestionColumn, kQuestionWidth);
-  return p.ui.chooserAnswer == 1;
+  return askYesNoAt(p, kQuestionRow, kQuestionColumn, kQuestionWidth, heading);
 }
 
 }  // namespace
 
 void build176Rows(Program& p) {
   p.run.pageFill = 1;
-  Positions at{};
-  for (int k = 1; k <= kPositions; ++k) at[static_cast<std::size_t>(k)] = p.set.workNumbers[static_cast<std::size_t>(k)];
-  const Rows176 rows = build176Rows(at);
+  Positions positions{};
+  for (int k = 1; k <= kPositions; ++k) at(positions, k) = at(p.set.workNumbers, k);
+  const Rows176 rows = build176Rows(positions);
   for (int r = 1; r <= kRows176; ++r)
-    for (int c = 1; c <= kRowNumbers; ++c) cell(p, r, c) = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+    for (int c = 1; c <= kRowNumbers; ++c) cell(p, r, c) = at(at(rows, r - 1), c - 1);
 }
 
 void expand176Rows(Program& p) {

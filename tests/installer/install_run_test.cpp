@@ -57,6 +57,7 @@ TEST(InstallRun, CompleteRunFromTheBuiltDiskette) {
   }
   auto mode = fs::status(program / "quintob2").permissions();
   EXPECT_NE(mode & fs::perms::owner_exec, fs::perms::none) << "the program stays executable";
+  expectEveryFileWhole(program, diskette);
 }
 
 TEST(InstallRun, SecondRunStopsAtTheProgramDirectoryAndChangesNothing) {
@@ -131,6 +132,26 @@ TEST(InstallRun, MissingFileOnTheDisketteIsReportedAndTheRunCompletes) {
   EXPECT_EQ(c.read("samstag/1971"), " 7 \r\n");
   EXPECT_EQ(c.read("erfindung/system1"), "Bericht\r\n");
   EXPECT_EQ(c.read("Readme.txt"), "Readme.txt");
+}
+
+// An ending signal stops the run after the file being copied: no later file, no later step.
+TEST(InstallRun, AnEndingSignalStopsAfterTheFileBeingCopied) {
+  TempDrive c(false);
+  InstallRun install;
+  install.console.signalled = [&] { return fs::exists(c.dir("samstag") / "1960"); };
+  try {
+    install.run(builtDiskette(), c.root());
+    FAIL() << "the run completed";
+  } catch (const InstallStopped& stopped) {
+    EXPECT_EQ(stopped.stepsDone, 9);
+    EXPECT_EQ(stopped.lastCopied, "samstag/1960");
+    EXPECT_TRUE(stopped.reports.empty());
+  }
+  EXPECT_FALSE(fs::exists(c.dir("samstag") / "1961"));
+  EXPECT_FALSE(fs::exists(c.dir("quintob2")));
+  EXPECT_EQ(install.console.shown.size(), 9u);
+  EXPECT_EQ(install.keyWaits, 0);
+  expectEveryFileWhole(c.root() / "quintob2", builtDiskette() / "quintob2");
 }
 
 TEST(InstallFiles, YearFilesAreCreatedEmptyAndExistingOnesKeepTheirBytes) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "rows176/define_176.h"
 #include "support/rows_fixture.h"
 

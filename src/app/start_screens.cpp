@@ -1,4 +1,4 @@
-#include "frame/start_screens.h"
+#include "app/start_screens.h"
 
 #include <array>
 #include <cstdlib>
@@ -69,7 +69,7 @@ constexpr std::array<ClosingLine, 14> kClosing = {{
 
 void chooseDisplayMode(Program& p) {
   for (;;) {
-    drawMessageBox(p, {9, 20, 13, 10, 12, 37});
+    drawMessageBox(p, {9, 20, 13, 37});
     printAt(p, 9, 35, "BILDSCHIRM");
     printAt(p, 10, 22, " < 0 > für Monochrom Darstellung");
     printAt(p, 11, 22, " < 1 > für Farbe Darstellung");
@@ -84,7 +84,7 @@ void chooseDisplayMode(Program& p) {
 void showIntroduction(Program& p) {
   p.screen.color(kGrey, kBlack);
   p.screen.clear();
-  drawPlainBox(p, {4, 3, 20, 5, 19, 74});
+  drawPlainBox(p, {4, 3, 20, 74});
   printAt(p, 5, 22, kGrey, p.ui.accentColour, " **  Q U I N T O B A L L E  V2.0  ** ");
   p.screen.color(p.ui.itemColour, kGrey);
   for (std::size_t i = 0; i < kWelcome.size(); ++i)
@@ -95,7 +95,7 @@ void showIntroduction(Program& p) {
 void showClosingScreen(Program& p) {
   p.screen.color(kGrey, kBlack);
   p.screen.clear();
-  drawPlainBox(p, {2, 5, 22, 3, 21, 64});
+  drawPlainBox(p, {2, 5, 22, 64});
   printAt(p, 4, 10, kGrey, p.ui.accentColour, kClosingTitle);
   p.screen.color(p.ui.itemColour, kGrey);
   for (const auto& line : kClosing) printAt(p, line.row, 10, line.text);

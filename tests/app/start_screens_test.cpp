@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "frame/menus.h"
-#include "frame/start_screens.h"
+#include "app/menus.h"
+#include "app/start_screens.h"
+#include "support/case_names.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, DisplayMode,
                          ::testing::Values(ModeCase{"1", true, 1}, ModeCase{"0", true, 0},
                                            ModeCase{" 1 ", true, 1}, ModeCase{"2", false, 0},
                                            ModeCase{"-1", false, 0}, ModeCase{"Farbe", false, 0},
-                                           ModeCase{"0.5", false, 0}, ModeCase{"", false, 0}));
+                                           ModeCase{"0.5", false, 0}, ModeCase{"", false, 0}),
+                         [](const auto& testCase) { return textName(testCase.param.answer); });
 
 TEST(DisplayMode, BoxAndTexts) {
   Scenario s;

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "frame/error_handler.h"
-#include "frame/menus.h"
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/error_handler.h"
+#include "app/menus.h"
 #include "state/program_error.h"
+#include "support/case_names.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 
@@ -62,7 +67,44 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{errors::kDeviceIo, 0, After::SameMenu},
                       // Outside a save dialog a refused name or a drive not ready is passed over.
                       ErrorCase{errors::kBadFileName, 0, After::SameMenu},
-                      ErrorCase{errors::kDiskNotReady, 0, After::SameMenu}));
+                      ErrorCase{errors::kDiskNotReady, 0, After::SameMenu}),
+    [](const auto& testCase) { return "Error" + std::to_string(testCase.param.number); });
+
+// A run ended by a missing file or directory keeps, for the line on stderr after the closing
+// screen, what was missing as a full path; a run ended by the player keeps nothing.
+TEST(ErrorHandler, EndingNamesWhatWasMissing) {
+  struct EndCase {
+    const char* name;
+    const char* removed;  // below quintob2/
+    int menu;
+    std::vector<std::string> keys;
+    std::string missing;  // below quintob2/, after the kind
+  };
+  const EndCase cases[] = {
+      {"year file", "samstag/1994", kUtility, {"1", "1", "9", "9", "4", "\r", " "}, "Datei nicht gefunden: samstag/1994"},
+      {"draw directory chosen", "mittwa", kDirectory, {"2", "\r", " "}, "Verzeichnis nicht gefunden: mittwa"},
+      // The current directory went away under the program: the directory is what is missing.
+      {"current directory gone", "samstag", kUtility, {"1", "1", "9", "9", "4", "\r", " "},
+       "Verzeichnis nicht gefunden: samstag"},
+      {"ended by the player", "", kDirectory, {"0", " "}, ""},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenario s;
+    s.drive.yearFiles(2030);
+    if (*c.removed) std::filesystem::remove_all(s.drive.root() / "quintob2" / c.removed);
+    s.keys(c.keys);
+    std::string lastWait;  // the screen of the last key wait
+    for (long n = 1; n <= static_cast<long>(c.keys.size()); ++n)
+      s.console.readActions[n] = [&] { lastWait = s.text(4, 10, 30); };
+    ASSERT_TRUE(s.runMenus(c.menu));
+    EXPECT_NE(lastWait.find("QUINTOBALLE"), std::string::npos) << "the closing screen came last";
+    std::string expected = c.missing;
+    if (const auto at = expected.find(": "); at != std::string::npos)
+      expected = expected.substr(0, at + 2) + (s.drive.root() / "quintob2" / expected.substr(at + 2)).string();
+    EXPECT_EQ(s.program.endReason, expected);
+  }
+}
 
 TEST(ErrorHandler, DivisionByZeroClearsInTheColoursOfTheMoment) {
   Scenario s;

@@ -1,4 +1,4 @@
-#include "frame/draw_types.h"
+#include "app/draw_types.h"
 
 #include <array>
 
@@ -33,11 +33,7 @@ void applySaturday(Program& p) { applyDrawType(p, DrawType::Saturday); }
 
 void selectDrawType(Program& p, DrawType t) {
   if (t == p.draw.currentDrawType) return;
-  p.ui.chooserTitles[0] = drawTypeForm(t).directoryTitle;
-  p.ui.chooserTitleIndex = 0;
-  askYesNo(p);
-  if (p.ui.chooserAnswer == 0) return;
-  applyDrawType(p, t);
+  if (askYesNo(p, drawTypeForm(t).directoryTitle)) applyDrawType(p, t);
 }
 
 void selectSaturday(Program& p) { selectDrawType(p, DrawType::Saturday); }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "frame/draw_types.h"
-#include "frame/menus.h"
+#include "app/draw_types.h"
+#include "app/menus.h"
+#include "support/case_names.h"
 #include "support/fixture.h"
 
 namespace {
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"2", "J", DrawType::WednesdayA, " QUINTOBALLE V2.0: \\MITTW.A ", "mittwa", 1986},
         SwitchCase{"3", "j", DrawType::WednesdayB, " QUINTOBALLE V2.0: \\MITTW.B ", "mittwb", 1986},
         SwitchCase{"2", "\x1b", DrawType::Saturday, " QUINTOBALLE V2.0: \\SAMSTAG ", "samstag", 1955},
-        SwitchCase{"2", "n", DrawType::Saturday, " QUINTOBALLE V2.0: \\SAMSTAG ", "samstag", 1955}));
+        SwitchCase{"2", "n", DrawType::Saturday, " QUINTOBALLE V2.0: \\SAMSTAG ", "samstag", 1955}),
+    [](const auto& testCase) { return keysName({testCase.param.option, testCase.param.answer}); });
 
 TEST(DrawTypes, RefusedChoiceAsksAgainAndWednesdayAToBSwitches) {
   Scenario s;

@@ -1,21 +1,25 @@
-#include "frame/menus.h"
+#include "app/menus.h"
 
 #include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/draw_types.h"
+#include "app/error_handler.h"
+#include "app/start_screens.h"
 #include "draws/utility_options.h"
 #include "filters/filter_options.h"
-#include "frame/draw_types.h"
-#include "frame/error_handler.h"
 #include "frame/screen_kit.h"
-#include "frame/start_screens.h"
 #include "full_system/full_system_menu.h"
+#include "full_system/row_test.h"
+#include "full_system/system_report.h"
+#include "reduced_system/reduced_report.h"
 #include "reduced_system/reduced_system_menu.h"
 #include "rows176/define_176.h"
 #include "state/directories.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -25,7 +29,7 @@ using Routine = void (*)(Program&);
 
 struct Option {
   const char* label;
-  Routine run;  // nullptr: the menu's own dispatch handles the key
+  Routine run;
 };
 
 struct MenuForm {
@@ -36,47 +40,59 @@ struct MenuForm {
   int labelColumn;
   char firstDigit;
   std::vector<Option> options;
-  Routine enter;     // the menu's own entry steps after drawing, or nullptr
-  Routine dispatch;  // the menu's own dispatch of an option digit, or nullptr
+  Routine enter;         // the menu's own entry steps after drawing, or nullptr
+  Routine beforeOption;  // the steps before any of its options, or nullptr
+  bool needsSystemNumbers;
 };
 
-void endProgramRoutine(Program& p) { endProgram(p); }
+constexpr int kMenuCount = 6;
+constexpr int kFirstOptionRow = 3;
 
-const std::array<MenuForm, 6>& menuForms() {
-  static const std::array<MenuForm, 6> forms = {{
-      {"FILTER", 5, {2, 5, 8, 3, 7, 20}, 7, 9, '1',
+void endProgramRoutine(Program& p) { endProgram(p); }
+void clearRowTable(Program& p) { p.run.clearRowTable(); }
+
+// In the order of Menu, which is the order of the ring.
+const std::array<MenuForm, kMenuCount>& menuForms() {
+  static const std::array<MenuForm, kMenuCount> forms = {{
+      {"FILTER", 5, {2, 5, 8, 20}, 7, 9, '1',
        {{"Neue Systemzahl", defineSystemNumbers},
         {"Zehner ", setDecadeValues},
         {"Ge/Ungerade ", setParityValues},
         {"Endziffern ", setEndDigitValues},
         {"1-24/25-49", setHalfValues}},
-       nullptr, nullptr},
-      {"VOLLSYSTEM", 15, {2, 15, 7, 3, 6, 14}, 17, 18, '1',
-       {{" Zeigen   ", nullptr}, {" Rechnen  ", nullptr}, {" Test     ", nullptr}, {" Speichern", nullptr}},
-       enterFullSystemMenu, dispatchFullSystemMenu},
-      {"SPARSYSTEM", 27, {2, 27, 7, 3, 6, 14}, 29, 31, '1',
-       {{"Zeigen   ", nullptr}, {"Rechnen  ", nullptr}, {"Test     ", nullptr}, {"Speichern", nullptr}},
-       enterReducedSystemMenu, dispatchReducedSystemMenu},
-      {"UTILITY", 41, {2, 41, 6, 3, 5, 21}, 43, 45, '1',
+       nullptr, clearRowTable, false},
+      {"VOLLSYSTEM", 15, {2, 15, 7, 14}, 17, 18, '1',
+       {{" Zeigen   ", showFullSystemRows},
+        {" Rechnen  ", countFullSystemRows},
+        {" Test     ", runRowTest},
+        {" Speichern", saveFullSystem}},
+       enterFullSystemMenu, copyWorkNumbers, true},
+      {"SPARSYSTEM", 27, {2, 27, 7, 14}, 29, 31, '1',
+       {{"Zeigen   ", showReducedSystemRows},
+        {"Rechnen  ", countReducedSystemRows},
+        {"Test     ", runRowTest},
+        {"Speichern", saveReducedSystem}},
+       enterReducedSystemMenu, nullptr, true},
+      {"UTILITY", 41, {2, 41, 6, 21}, 43, 45, '1',
        {{"Ziehungen ansehen", viewDraws}, {"Neue Ziehung", enterNewDraw}, {"Statistik", showDrawStatistics}},
-       nullptr, nullptr},
-      {"176 REIHEN", 52, {2, 52, 5, 3, 4, 21}, 54, 56, '1',
+       nullptr, nullptr, false},
+      {"176 REIHEN", 52, {2, 52, 5, 21}, 54, 56, '1',
        {{"Selbst definieren", defineByHand}, {"Autodefinieren", defineByVersion}},
-       nullptr, nullptr},
-      {"DIRECTORY", 65, {2, 65, 9, 3, 8, 11}, 67, 69, '0',
+       nullptr, nullptr, false},
+      {"DIRECTORY", 65, {2, 65, 9, 11}, 67, 69, '0',
        {{"Ende", endProgramRoutine},
         {"Samstag", selectSaturday},
         {"Mittw.A", selectWednesdayA},
         {"Mittw.B", selectWednesdayB}},
-       nullptr, nullptr},
+       nullptr, nullptr, false},
   }};
   return forms;
 }
 
 const MenuForm& form(Menu m) { return menuForms()[static_cast<std::size_t>(m)]; }
 
-Menu leftOf(Menu m) { return static_cast<Menu>((static_cast<int>(m) + 5) % 6); }
-Menu rightOf(Menu m) { return static_cast<Menu>((static_cast<int>(m) + 1) % 6); }
+Menu leftOf(Menu m) { return static_cast<Menu>((static_cast<int>(m) + kMenuCount - 1) % kMenuCount); }
+Menu rightOf(Menu m) { return static_cast<Menu>((static_cast<int>(m) + 1) % kMenuCount); }
 
 constexpr int kClockRow = 8, kClockColumn = 68, kYearRow = 7, kYearColumn = 68;
 constexpr int kClockRedrawMs = 250;
@@ -88,13 +104,13 @@ std::string clockText(const LocalTime& t) {
 }
 
 // The key wait of DIRECTORY: the clock runs until a key arrives, redrawn on a timed wait.
-void waitKeyWithClock(Program& p) {
+std::string waitKeyWithClock(Program& p) {
   for (;;) {
     printAt(p, kClockRow, kClockColumn, p.ui.accentColour, kGrey, clockText(p.console.now()));
     auto key = p.console.readKey(p.screen, kClockRedrawMs);
     if (key) {
       p.ui.lastKey = *key;
-      return;
+      return *key;
     }
   }
 }
@@ -104,16 +120,11 @@ Menu visitMenu(Program& p, Menu m) {
   const MenuForm& f = form(m);
   drawMenu(p, m);
   if (f.enter) f.enter(p);
-  if (m == Menu::Directory)
-    waitKeyWithClock(p);
-  else
-    waitKey(p);
-
-  const std::string& key = p.ui.lastKey;
+  const std::string key = m == Menu::Directory ? waitKeyWithClock(p) : waitKey(p);
   int code = lastKeyCode(key);
-  if (code == 75) return leftOf(m);
-  if (code == 77) return rightOf(m);
-  if ((m == Menu::FullSystem || m == Menu::ReducedSystem) && !p.set.exists()) {
+  if (code == keys::kLeftCode) return leftOf(m);
+  if (code == keys::kRightCode) return rightOf(m);
+  if (f.needsSystemNumbers && !p.set.exists()) {
     showNoSystemNumbers(p);
     return m;
   }
@@ -121,11 +132,8 @@ Menu visitMenu(Program& p, Menu m) {
   std::string last(1, static_cast<char>(f.firstDigit + static_cast<char>(f.options.size()) - 1));
   if (key >= first && key <= last) {
     const Option& o = f.options[static_cast<std::size_t>(key[0] - f.firstDigit)];
-    if (m == Menu::Filter) p.run.clearRowTable();
-    if (o.run)
-      o.run(p);
-    else if (f.dispatch)
-      f.dispatch(p);
+    if (f.beforeOption) f.beforeOption(p);
+    o.run(p);
   }
   return m;
 }
@@ -135,11 +143,11 @@ Menu visitMenu(Program& p, Menu m) {
 void drawMenu(Program& p, Menu m) {
   const MenuForm& f = form(m);
   drawMenuScreen(p, p.ui.menuBarText, p.draw.screenTitle);
-  showStatusLine(p, 0);
+  showStatusLine(p, kStatusMenu);
   drawMenuBox(p, f.box);
   printAt(p, 1, f.nameColumn, p.ui.itemColour, kGrey, f.name);
   for (std::size_t i = 0; i < f.options.size(); ++i) {
-    int row = 3 + static_cast<int>(i);
+    int row = kFirstOptionRow + static_cast<int>(i);
     printAt(p, row, f.digitColumn, p.ui.accentColour, kGrey,
             std::string(1, static_cast<char>(f.firstDigit + static_cast<char>(i))));
     printAt(p, row, f.labelColumn, p.ui.itemColour, kGrey, f.options[i].label);
@@ -172,13 +180,18 @@ void initialiseTables(Program& p) {
       "                        Erkennungs  Name  eingeben                           ",
       " Merke:  3 + Zusatzzahl (3z) ist nur für das Samstag-Lotto gültig - Taste..  ",
   };
-  ui.chooserTitles[1] = "   W e r t e    s i c h e r n  : ";
   ui.filterNames = {"", "Neue Systemzahl", "Zehner ", "Ge/Ungerade ", "Endziffern ", "1-24/25-49"};
   ui.endDigitHeader = "0=   1=   2=   3=   4=   5=   6=   7=   8=   9= ";
   ui.decadeHeader = "1/9=    10/19=    20/29=    30/39=    40/49=  ";
   ui.decadeNames = {" 1/9 ", "10/19", "20/29", "30/39", "40/49"};
   p.set.fullRowCount = 13983816;
   p.set.systemNumberCount = 49;
+  p.highestNumber = 49;
+  p.numbersPerRow = 6;
+  for (auto& row : p.parityFlags) row.fill(0);
+  p.set.workNumbers.fill(0);
+  p.values.decadeValue.fill(6);
+  for (int n = 1; n <= 49; ++n) at(p.parityFlags, n % 2 == 0 ? kEvenRow : kOddRow, n) = 1;
 }
 
 void startUp(Program& p) {
@@ -188,16 +201,8 @@ void startUp(Program& p) {
     chooseDisplayMode(p);
     showIntroduction(p);
     waitKey(p);
-    p.highestNumber = 49;
-    p.numbersPerRow = 6;
-    for (auto& row : p.parityFlags) row.fill(0);
-    p.set.workNumbers.fill(0);
-    p.values.decadeValue.fill(6);
-    for (int n = 1; n <= 49; ++n) p.parityFlags[n % 2 == 0 ? kEvenRow : kOddRow][static_cast<std::size_t>(n)] = 1;
     p.screen.color(kGrey, kBlack);
     drawScreenBorder(p);
-    p.ui.chooserTitles[0] = "     SAMSTAG  -  VERZEICHNIS";
-    p.ui.chooserTitleIndex = 0;
     try {
       applySaturday(p);
     } catch (const ProgramError& e) {
