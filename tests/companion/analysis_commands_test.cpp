@@ -18,6 +18,17 @@ std::string yearFile(const std::vector<Draw>& draws) {
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+TEST(AnalysisCommands, GermanHelpOfEachCommand) {
+  TempDrive drive;
+  for (const char* command : {"bericht", "garantie", "verteilung", "rueckblick"}) {
+    const ToolResult r = runToolOn(drive, {command, "--help"});
+    EXPECT_EQ(r.status, kDone) << command;
+    EXPECT_TRUE(has(r.out, std::string("Aufruf: quintob2-werkzeug ") + command)) << r.out;
+    EXPECT_TRUE(has(r.out, "Schreibt nichts.")) << r.out;
+  }
+  EXPECT_TRUE(has(runToolOn(drive, {"garantie", "--help"}).out, "--zahlen"));
+}
+
 TEST(Bericht, PrintsReportsAsUtf8WithLineFeeds) {
   Scenario s;
   saveFullReport(s, kSet, "zwei");
