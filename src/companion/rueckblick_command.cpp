@@ -27,7 +27,7 @@ struct RueckblickOptions {
 
 struct History {
   std::vector<HistoryDraw> draws;
-  int firstYear = 0, lastYear = 0, files = 0;
+  int firstYear = 0, lastYear = 0;
 };
 
 bool isYearName(const std::string& name) {
@@ -60,7 +60,6 @@ History readHistory(const fs::path& driveC, const RueckblickOptions& o) {
     if (std::error_code failure = readRegularFile(dir / year, bytes))
       throw ToolError("Jahresdatei nicht lesbar: " + (dir / year).string() + " (" + failure.message() + ")");
     const DrawFileContents contents = readDrawFile(bytes);
-    ++h.files;
     for (int week = 1; week <= contents.completeDraws(); ++week) {
       const Draw draw = contents.draw(week);
       h.draws.push_back({std::stoi(year), week, {draw[0], draw[1], draw[2], draw[3], draw[4], draw[5]}});

@@ -55,8 +55,11 @@ Cell oddsCell(const Odds& odds) {
 Cell shareCell(Count covered, Count total) {
   if (total == 0) return {"-", ""};
   if (covered == total) return {"100 %", "100"};
-  const double hundredths = std::floor(static_cast<double>(covered) * 10000.0 / static_cast<double>(total));
-  return {fixed(hundredths / 100.0, 2, ',') + " %", fixed(hundredths / 100.0, 2, '.')};
+  // A share below 0.01 % keeps two significant places more, so that it does not read as none.
+  const int decimals = covered != 0 && covered * 10000 < total ? 4 : 2;
+  const double scale = decimals == 4 ? 1e6 : 1e4;
+  const double cut = std::floor(static_cast<double>(covered) * scale / static_cast<double>(total)) * 100.0 / scale;
+  return {fixed(cut, decimals, ',') + " %", fixed(cut, decimals, '.')};
 }
 
 void printTable(std::ostream& out, const TextTable& table, bool csv) {
