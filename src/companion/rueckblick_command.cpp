@@ -151,8 +151,8 @@ void declareRueckblick(CLI::App& command, ToolRun& run) {
   command.add_option("--ziehung", o->drawType, "samstag, mittwa oder mittwb (Standard samstag)")->option_text("ART");
   command.add_option("--von", o->from, "erstes Jahr (Standard: das erste vorhandene)")->option_text("JAHR");
   command.add_option("--bis", o->to, "letztes Jahr (Standard: das letzte vorhandene)")->option_text("JAHR");
-  command.add_flag("--einzeln", o->single, "jede Ziehung mit ihrer besten Reihe und den Reihen je Trefferzahl");
-  command.add_flag("--csv", o->csv, "CSV statt Texttabelle (;, eine Kopfzeile; mit --einzeln die Ziehungen)");
+  command.add_flag("--einzeln", o->single, "jede Ziehung mit ihren Reihen je Trefferzahl");
+  command.add_flag("--csv", o->csv, "CSV statt Texttabelle (;, eine Kopfzeile)");
   command.footer(std::string(
       "Spielt das System über die Ziehungen der Jahresdateien einer Ziehungsart nach (so weit das "
       "Programm sie liest): je Ziehung die beste Reihe und die Reihen mit 0...6 Richtigen, in "

@@ -17,14 +17,14 @@ const char* const kSystemChoiceHelp =
 std::shared_ptr<SystemChoice> declareSystemChoice(CLI::App& command) {
   auto choice = std::make_shared<SystemChoice>();
   command.add_option("NAME", choice->reportName, "Bericht im Berichtsverzeichnis");
-  command.add_option("--bericht", choice->reportNumber, "Nummer des Berichts in der Datei (Standard: der letzte)")
+  command.add_option("--bericht", choice->reportNumber, "welcher Bericht der Datei (Standard: der letzte)")
       ->option_text("N");
   command.add_option("--zahlen", choice->numbers, "Vollsystem aus diesen 8 bis 49 Zahlen")->option_text("Z1,Z2,...");
-  command.add_option("--zehner", choice->decades, "Filter Zehner: höchstens so viele je 1-9, 10-19, ..., 40-49")
+  command.add_option("--zehner", choice->decades, "je Zehner 1-9, 10-19, ... höchstens so viele")
       ->option_text("W0,...,W4");
   command.add_option("--gerade", choice->even, "Filter: höchstens so viele gerade Zahlen je Reihe")->option_text("W");
   command.add_option("--ungerade", choice->odd, "Filter: höchstens so viele ungerade Zahlen je Reihe")->option_text("W");
-  command.add_option("--endziffern", choice->endDigits, "Filter Endziffern: höchstens so viele je Endziffer 0...9")
+  command.add_option("--endziffern", choice->endDigits, "je Endziffer 0...9 höchstens so viele")
       ->option_text("W0,...,W9");
   command.add_option("--tief", choice->low, "Filter: höchstens so viele Zahlen aus 1-24 je Reihe")->option_text("W");
   command.add_option("--hoch", choice->high, "Filter: höchstens so viele Zahlen aus 25-49 je Reihe")->option_text("W");
