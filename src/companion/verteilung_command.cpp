@@ -58,8 +58,11 @@ TextTable csvTable(const Distribution& d) {
     t.rows.push_back({textCell("beste_reihe"), textCell(std::to_string(h)), countCell(d.bestRow[static_cast<std::size_t>(h)]), {}});
   for (int h = kDrawSize; h >= 0; --h)
     t.rows.push_back({textCell("gewinnreihen"), textCell(std::to_string(h)), countCell(d.winningRows[static_cast<std::size_t>(h)]), {}});
-  for (int h = 3; h <= kDrawSize; ++h)
-    t.rows.push_back({textCell("mindestens"), textCell(std::to_string(h)), {}, oddsCell(oddsOfAtLeast(d, h))});
+  for (int h = 3; h <= kDrawSize; ++h) {
+    const Odds odds = oddsOfAtLeast(d, h);
+    t.rows.push_back({textCell("mindestens"), textCell(std::to_string(h)), countCell(static_cast<Count>(odds.denominator)),
+                      oddsCell(odds)});
+  }
   for (const PrizeClass& c : prizeClasses)
     t.rows.push_back({textCell("gewinnklasse"), textCell(std::to_string(c.number)), {}, oddsCell(oddsOfPrizeClass(d, c.number))});
   t.rows.push_back({textCell("irgendein_gewinn"), {}, {}, oddsCell(oddsOfAnyPrize(d))});
@@ -93,7 +96,9 @@ void declareVerteilung(CLI::App& command, ToolRun& run) {
       "Spielt das System gegen alle 13.983.816 möglichen Ziehungen 6 aus 49: wie viele Ziehungen "
       "eine beste Reihe von 0...6 Richtigen haben, die Gewinnreihen je Trefferzahl über alle "
       "Ziehungen, die Chance \"1 : x\" auf mindestens 3...6 Richtige und auf den höchsten Gewinn "
-      "in jeder der neun Gewinnklassen (seit 4. Mai 2013; die Superzahl ist eingerechnet). ") +
+      "in jeder der neun Gewinnklassen (seit 4. Mai 2013; die Superzahl ist eingerechnet). Mit "
+      "--csv eine Tabelle art;wert;anzahl;chance_1_zu: anzahl zählt Ziehungen (beste_reihe, "
+      "mindestens) oder Reihen (gewinnreihen). ") +
                  kSystemChoiceHelp + " Schreibt nichts.");
   command.callback([&run, o] { showDistribution(run, *o); });
 }

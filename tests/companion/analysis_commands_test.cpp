@@ -104,7 +104,7 @@ TEST(Verteilung, The176RowsOverAllDraws) {
   const ToolResult r = runToolOn(drive, {"verteilung", "--reihen176", "1", "--csv"});
   EXPECT_EQ(r.status, kDone) << r.err;
   EXPECT_TRUE(r.out.starts_with("art;wert;anzahl;chance_1_zu\nbeste_reihe;6;176;\n"));
-  for (const char* line : {"\nbeste_reihe;2;0;\n", "\nbeste_reihe;0;0;\n", "\nmindestens;3;;1.0\n",
+  for (const char* line : {"\nbeste_reihe;2;0;\n", "\nbeste_reihe;0;0;\n", "\nmindestens;3;13983816;1.0\n",
                            "\ngewinnreihen;6;176;\n", "\ngewinnklasse;9;;\n"})
     EXPECT_TRUE(has(r.out, line)) << line;
   const ToolResult text = runToolOn(drive, {"verteilung", "--reihen176", "1"});
