@@ -49,7 +49,8 @@ std::optional<int> printedNumber(std::string_view s) {
   std::string_view digits = s.substr(1, s.size() - 2);
   int value = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (ec != std::errc() || end != digits.data() + digits.size() || digits.front() == '+') return std::nullopt;
+  if (digits.front() < '0' || digits.front() > '9') return std::nullopt;  // no sign: counts and numbers only
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return value;
 }
 
