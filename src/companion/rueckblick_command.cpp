@@ -28,6 +28,7 @@ struct RueckblickOptions {
 struct History {
   std::vector<HistoryDraw> draws;
   int firstYear = 0, lastYear = 0;
+  std::vector<std::string> partlyRead;  // one line per year file the program stops reading early
 };
 
 bool isYearName(const std::string& name) {
@@ -60,6 +61,10 @@ History readHistory(const fs::path& driveC, const RueckblickOptions& o) {
     if (std::error_code failure = readRegularFile(dir / year, bytes))
       throw ToolError("Jahresdatei nicht lesbar: " + (dir / year).string() + " (" + failure.message() + ")");
     const DrawFileContents contents = readDrawFile(bytes);
+    if (contents.unreadText)
+      h.partlyRead.push_back(o.drawType + "/" + year + ": Zeile " + std::to_string(contents.stopLine) +
+                             ": hier hört das Programm auf zu lesen, " + std::to_string(contents.completeDraws()) +
+                             " Ziehungen gezählt");
     for (int week = 1; week <= contents.completeDraws(); ++week) {
       const Draw draw = contents.draw(week);
       h.draws.push_back({std::stoi(year), week, {draw[0], draw[1], draw[2], draw[3], draw[4], draw[5]}});
@@ -125,6 +130,9 @@ void showBacktest(ToolRun& run, const RueckblickOptions& o) {
   const ChosenSystem system = loadSystem(*o.system, run.driveC);
   const History h = readHistory(run.driveC, o);
   const Backtest b = backtestOf(system.rows, h.draws);
+  // The replay takes the draws as the program reads them; what it never reaches is named.
+  for (const std::string& line : h.partlyRead) run.err << kToolName << ": " << line << "\n";
+  if (!h.partlyRead.empty()) run.status = kDoneInPart;
   if (o.csv) {
     if (o.single)
       printTable(run.out, singleDrawsTable(h, b), true);
@@ -157,6 +165,8 @@ void declareRueckblick(CLI::App& command, ToolRun& run) {
       "Spielt das System über die Ziehungen der Jahresdateien einer Ziehungsart nach (so weit das "
       "Programm sie liest): je Ziehung die beste Reihe und die Reihen mit 0...6 Richtigen, in "
       "Summe neben dem, was die Verteilung über alle möglichen Ziehungen für so viele Ziehungen "
-      "erwarten lässt. Die Jahresdateien kennen keine Superzahl. ") + kSystemChoiceHelp + " Schreibt nichts.");
+      "erwarten lässt. Die Jahresdateien kennen keine Superzahl. Hört das Programm in einer "
+      "Jahresdatei vor ihrem Ende auf zu lesen, zählen die Ziehungen bis dorthin, die Datei wird "
+      "genannt und der Status ist 1. ") + kSystemChoiceHelp + " Schreibt nichts.");
   command.callback([&run, o] { showBacktest(run, *o); });
 }

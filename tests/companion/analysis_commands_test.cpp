@@ -129,6 +129,13 @@ TEST(Rueckblick, FullSystemOfTenOverTheYearFiles) {
   EXPECT_EQ(totals.status, kDone) << totals.err;
   EXPECT_TRUE(has(totals.out, "Rückblick samstag 1993 bis 1994: 3 Ziehungen\n")) << totals.out;
   EXPECT_TRUE(has(totals.out, "\n6 Richtige        1")) << totals.out;
+
+  // A year file with LF line ends: the program reads none of its draws, and says so.
+  s.drive.file("samstag/1995", " 5 \n 11 \n 23 \n 34 \n 39 \n 47 \n");
+  const ToolResult partly = runToolOn(s.drive, {"rueckblick", "zehn"});
+  EXPECT_EQ(partly.status, kDoneInPart);
+  EXPECT_TRUE(has(partly.out, ": 3 Ziehungen\n")) << partly.out;
+  EXPECT_EQ(partly.err, "quintob2-werkzeug: samstag/1995: Zeile 2: hier hört das Programm auf zu lesen, 0 Ziehungen gezählt\n");
 }
 
 TEST(AnalysisCommands, BadInputIsOneGermanLine) {
