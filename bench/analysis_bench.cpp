@@ -20,7 +20,7 @@ namespace {
 using Bits = std::uint64_t;
 
 std::vector<LottoRow> rows176() {
-  const Rows176 rows = listed176Rows(1);
+  const Rows176Table rows = listed176Rows(1);
   return {rows.begin(), rows.end()};
 }
 

@@ -66,7 +66,7 @@ ChosenSystem loadSystem(const SystemChoice& choice, const std::filesystem::path&
     const int version = *choice.version176;
     if (version < kLowestLayoutVersion || version > kHighestLayoutVersion)
       throw ToolError("--reihen176: Version " + std::to_string(version) + " liegt nicht in 1...999");
-    const Rows176 rows = listed176Rows(version);
+    const Rows176Table rows = listed176Rows(version);
     system.rows.assign(rows.begin(), rows.end());
     system.description = "176-Reihen-System Version " + std::to_string(version);
     return system;

@@ -57,8 +57,8 @@ Positions layOutByVersion(RandomGenerator& generator, int version) {
   return at;
 }
 
-Rows176 build176Rows(const Positions& at) {
-  Rows176 rows{};
+Rows176Table build176Rows(const Positions& at) {
+  Rows176Table rows{};
   for (int r = 1; r <= kCoreRows; ++r) {
     LottoRow& row = rows[static_cast<std::size_t>(r - 1)];
     for (int c = 1; c <= kCoreSize; ++c) row[static_cast<std::size_t>(c - 1)] = at[static_cast<std::size_t>(c)];
@@ -80,10 +80,10 @@ int listedRow(int n) {
   return (step % 2 == 0 ? kFirstSecondGroupRow : kFirstThirdGroupRow) + step / 2;
 }
 
-Rows176 listed176Rows(int version) {
+Rows176Table listed176Rows(int version) {
   RandomGenerator generator;
-  const Rows176 rows = build176Rows(layOutByVersion(generator, version));
-  Rows176 listed{};
+  const Rows176Table rows = build176Rows(layOutByVersion(generator, version));
+  Rows176Table listed{};
   for (int n = 1; n <= kRows176; ++n)
     listed[static_cast<std::size_t>(n - 1)] = rows[static_cast<std::size_t>(listedRow(n) - 1)];
   return listed;

@@ -21,7 +21,7 @@ extern const std::array<Block, kBlocks> blockTable;
 // Element k (1-49) is the number at position k; element 0 is unused.
 using Positions = std::array<int, kPositions + 1>;
 // Rows 1-176 as elements 0-175.
-using Rows176 = std::array<LottoRow, kRows176>;
+using Rows176Table = std::array<LottoRow, kRows176>;
 
 // The generator reseeded with the version and drawn from until all 49 numbers are placed;
 // every draw, a rejected repeat too, advances it, and it is left where the layout ends.
@@ -40,7 +40,7 @@ Positions layOutByMarks(const Marks& marks) {
 
 // Rows 1-22: the core (positions 1-5) and position 5 + r, in position order; rows 23-99 and
 // 100-176: the blocks on the second and on the third group, ascending.
-Rows176 build176Rows(const Positions& at);
+Rows176Table build176Rows(const Positions& at);
 
 // The row (1-176) listed as running number n (1-176): rowBlock k holds core row k, then seven
 // rows alternating between the second and the third group, the alternation running on across
@@ -48,4 +48,4 @@ Rows176 build176Rows(const Positions& at);
 int listedRow(int n);
 
 // The system of a version as the program lists it: in listing order.
-Rows176 listed176Rows(int version);
+Rows176Table listed176Rows(int version);

@@ -9,7 +9,10 @@
 #include "core/report_reader.h"
 #include "../../fuzz/report_reader_invariants.h"
 #include "core/rows176_system.h"
+#include "app/menus.h"
+#include "support/file_size_limit.h"
 #include "support/full_system_rows.h"
+#include "support/rows_fixture.h"
 #include "support/report_fixture.h"
 
 namespace {
@@ -50,7 +53,7 @@ TEST(ReportReader, ReadsBackEveryFormTheProgramAppendsToOneFile) {
 
   EXPECT_EQ(rows176.kind, ReportKind::Rows176);
   EXPECT_TRUE(rows176.systemNumbers.empty());
-  const Rows176 listed = listed176Rows(1);
+  const Rows176Table listed = listed176Rows(1);
   EXPECT_EQ(rows176.rows, std::vector<LottoRow>(listed.begin(), listed.end()));
   EXPECT_EQ(rows176.rows.front(), (LottoRow{12, 43, 21, 20, 49, 24}));
 
@@ -63,6 +66,28 @@ TEST(ReportReader, ReadsBackEveryFormTheProgramAppendsToOneFile) {
     EXPECT_EQ(reading.reports[i].begin, reading.reports[i - 1].end);
   EXPECT_EQ(big.end, bytes.size());
   EXPECT_EQ(reduced.firstLine, 1 + 21 + 28);
+}
+
+// A save that fails on a full disk leaves the header and the pages written before: read back
+// as they are, with fewer rows than the header counts.
+TEST(ReportReader, ReadsWhatAFailedSaveLeft) {
+  const std::vector<int> set = {1, 2, 5, 9, 10, 13, 21, 22, 28, 30, 33, 38, 41, 46, 49};
+  Scenario s;
+  defineSet(s.program, set);
+  s.keys({"4"}).text("voll").keys({"\r"});  // the script ends at the fault message
+  {
+    FileSizeLimit limit(20000);
+    s.runMenus(static_cast<int>(Menu::FullSystem));
+  }
+  const ReportReading reading = readReports(s.drive.read("erfindung/voll"));
+  ASSERT_TRUE(reading.ok()) << "line " << reading.faultLine << ": " << reading.fault;
+  ASSERT_EQ(reading.reports.size(), 1u);
+  const SystemReport& r = reading.reports[0];
+  EXPECT_EQ(r.statedRows, 5005);
+  ASSERT_GT(r.rows.size(), 0u);
+  ASSERT_LT(r.rows.size(), 5005u);
+  const auto all = fullSystemOf(set);
+  EXPECT_EQ(r.rows, std::vector(all.begin(), all.begin() + static_cast<long>(r.rows.size())));
 }
 
 TEST(ReportReader, EndsAtTheEndOfFileMark) {

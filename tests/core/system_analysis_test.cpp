@@ -142,7 +142,7 @@ TEST(GuaranteeMatrix, HolesOfAReducedSystem) {
 }
 
 TEST(Distribution, The176RowsLeaveNoDrawBelowThree) {
-  const Rows176 rows = listed176Rows(1);
+  const Rows176Table rows = listed176Rows(1);
   const Distribution d = distributionOf({rows.begin(), rows.end()});
   EXPECT_EQ(d.draws, 13983816u);
   EXPECT_EQ(d.bestRow[0] + d.bestRow[1] + d.bestRow[2], 0u);
