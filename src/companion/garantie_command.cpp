@@ -51,8 +51,13 @@ TextTable matrixTable(const GuaranteeMatrix& g) {
   return table;
 }
 
-// "4 wenn 5" (or "4wenn5"): t hits when m are drawn.
-std::pair<int, int> holesAsked(const std::string& text, int poolSize) {
+// The holes asked for: t hits when m are drawn; t = 0 for none.
+struct HolesAsked {
+  int t = 0, m = 0;
+};
+
+// "4 wenn 5" (or "4wenn5").
+HolesAsked holesAsked(const std::string& text, int poolSize) {
   static const std::regex form(R"(\s*([0-9]+)\s*wenn\s*([0-9]+)\s*)");
   std::smatch match;
   if (std::regex_match(text, match, form) && match[1].length() <= 2 && match[2].length() <= 2) {
@@ -90,10 +95,10 @@ void printHoles(ToolRun& run, const std::vector<LottoRow>& rows, const GarantieO
 void showGuarantees(ToolRun& run, const GarantieOptions& o) {
   const ChosenSystem system = loadSystem(*o.system, run.driveC);
   const std::vector<int> pool = poolOf(system.rows);
-  std::pair<int, int> holes{0, 0};
-  if (!o.holes.empty()) holes = holesAsked(o.holes, static_cast<int>(pool.size()));
-  if (o.csv && holes.first != 0) {
-    printHoles(run, system.rows, o, holes.first, holes.second);
+  HolesAsked asked;
+  if (!o.holes.empty()) asked = holesAsked(o.holes, static_cast<int>(pool.size()));
+  if (o.csv && asked.t != 0) {
+    printHoles(run, system.rows, o, asked.t, asked.m);
     return;
   }
   const GuaranteeMatrix g = guaranteeMatrix(system.rows);
@@ -104,7 +109,7 @@ void showGuarantees(ToolRun& run, const GarantieOptions& o) {
     run.out << "Anteil der Fälle (m der Zahlen gezogen), in denen eine Reihe mindestens t Richtige hat:\n";
   }
   printTable(run.out, matrixTable(g), o.csv);
-  if (holes.first != 0) printHoles(run, system.rows, o, holes.first, holes.second);
+  if (asked.t != 0) printHoles(run, system.rows, o, asked.t, asked.m);
 }
 
 }  // namespace
