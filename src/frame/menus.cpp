@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "draws/future_years.h"
 #include "draws/utility_options.h"
 #include "filters/filter_options.h"
 #include "frame/draw_types.h"
@@ -185,6 +186,7 @@ void startUp(Program& p) {
   try {
     p.screen.clear();
     initialiseTables(p);
+    createYearFilesAfter2030(p);
     chooseDisplayMode(p);
     showIntroduction(p);
     waitKey(p);
