@@ -116,17 +116,21 @@ void importArchive(ToolRun& run, const ImportOptions& options) {
 
 void declareImport(CLI::App& command, ToolRun& run) {
   auto options = std::make_shared<ImportOptions>();
-  command.add_option("DATEI", options->file, "Archiv: CSV des Projekts, JSON oder eine Ausgabe von export")
+  command.add_option("DATEI", options->file, "Archiv: CSV, JSON oder eine Ausgabe von export")
       ->required();
-  command.add_flag("--ersetzen", options->replace, "Jahre im Konflikt durch die Ziehungen des Archivs ersetzen");
+  command.add_flag("--ersetzen", options->replace, "Jahre im Konflikt durch das Archiv ersetzen");
   command.footer(
-      "Liest die Ziehungen aus DATEI (die Form wird am Inhalt erkannt: die CSV "
-      "datum;ziehung;z1;...;z6;superzahl, das JSON {\"data\":[{\"date\":\"tt.mm.jjjj\",\"Lottozahl\":[...],"
-      "\"Superzahl\":n}]} oder die Ausgabe von export) und bringt sie in die Jahresdateien: "
-      "Samstagsziehungen nach samstag, Mittwochsziehungen nach mittwa. Stimmen die Ziehungen einer "
-      "Jahresdatei mit den ersten des Archivjahres überein, werden die fehlenden angehängt; sonst "
-      "bleibt das Jahr, wie es ist, und eine Zeile nennt Woche und beide Ziehungen. Ein fehlerhafter "
-      "Datensatz nennt seine Zeile; dann wird nichts geschrieben. Status 0: alles übernommen, 1: "
-      "Jahre nicht übernommen, 2: falscher Aufruf oder fehlerhaftes Archiv.");
+      "Bringt die Ziehungen aus DATEI in die Jahresdateien von Laufwerk C:.\n"
+      "Die Form wird am Inhalt erkannt:\n"
+      "  CSV    datum;ziehung;z1;z2;z3;z4;z5;z6;superzahl (die Datei des Projekts)\n"
+      "  JSON   {\"data\":[{\"date\":\"tt.mm.jjjj\",\"Lottozahl\":[...],\"Superzahl\":n}, ...]}\n"
+      "  export ziehung;jahr;woche;z1;z2;z3;z4;z5;z6 (die Ausgabe von export)\n"
+      "Samstagsziehungen kommen nach samstag, Mittwochsziehungen nach mittwa.\n"
+      "Sind die Ziehungen einer Jahresdatei die ersten des Archivjahres, werden die\n"
+      "fehlenden angehängt; sonst bleibt das Jahr, wie es ist, und eine Zeile nennt\n"
+      "Woche und beide Ziehungen (--ersetzen ersetzt es). Ein fehlerhafter Datensatz\n"
+      "nennt seine Zeile, und nichts wird geschrieben.\n"
+      "Status: 0 alles übernommen, 1 Jahre nicht übernommen, 2 falscher Aufruf oder\n"
+      "fehlerhaftes Archiv.");
   command.callback([&run, options] { importArchive(run, *options); });
 }
