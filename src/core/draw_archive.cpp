@@ -222,6 +222,9 @@ std::vector<Record> readJson(std::string_view bytes) {
     std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
     refuse(lineName(line), "kein vollständiges JSON bei Zeichen " + std::to_string(e.byte) +
                                " (abgeschnitten oder beschädigt)");
+  } catch (const json::exception&) {
+    // A number too large for any type, for instance.
+    throw ArchiveError("kein lesbares JSON (eine Zahl außerhalb jedes Bereichs?)");
   }
   if (!document.is_object() || !document.contains("data") || !document["data"].is_array())
     throw ArchiveError("JSON ohne Liste \"data\" (erwartet {\"data\":[{\"date\":…,\"Lottozahl\":[…]},…]})");

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../../fuzz/draw_archive_invariants.h"
 #include "core/year_merge.h"
 
 namespace {
@@ -195,6 +200,22 @@ TEST(MergeYearConflict, NamesTheWeekAndBothDrawsOrTheLineAndIsReplacedOnRequest)
   EXPECT_EQ(m.outcome, MergeOutcome::kReplaced);
   EXPECT_EQ(m.bytes, yearFileBytes(kArchiveYear));
   EXPECT_EQ(m.addedDraws, 3);
+}
+
+// The fuzzer's seed corpus, read as archives: each one refused or read into years that hold
+// together.
+TEST(DrawArchiveCorpus, EverySeedIsRefusedOrHoldsTogether) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(QUINTOB2_SOURCE_DIR) / "fuzz" / "corpus" / "draw_archive";
+  int seeds = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(drawArchiveFault(bytes.str()), "") << entry.path().filename();
+    ++seeds;
+  }
+  EXPECT_GT(seeds, 0) << "no seeds in " << dir;
 }
 
 }  // namespace
