@@ -11,15 +11,13 @@
 #include "core/draw_file_format.h"
 #include "state/text_files.h"
 #include "support/file_size_limit.h"
+#include "support/sample_draws.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr Draw kA{3, 11, 19, 27, 38, 45};
-constexpr Draw kB{1, 2, 3, 4, 5, 6};
-constexpr Draw kC{7, 14, 21, 28, 35, 42};
-constexpr Draw kD{9, 10, 20, 30, 40, 49};
+using namespace sample;
 
 const std::string kArchive =
     "datum;ziehung;z1;z2;z3;z4;z5;z6;superzahl\n"

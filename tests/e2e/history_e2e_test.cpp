@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/fixture.h"
+#include "support/shell_output.h"
 
 namespace fs = std::filesystem;
 
@@ -20,17 +21,6 @@ namespace {
 
 const fs::path kDiskette = fs::path(QUINTOB2_BIN_DIR) / ".." / "diskette";
 const std::string kHistory = QUINTOB2_SOURCE_DIR "/dist/history/ziehungen-6aus49.csv";
-
-std::string output(const std::string& command) {
-  std::string out;
-  if (FILE* f = ::popen(command.c_str(), "r")) {
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) out.append(buf.data(), n);
-    ::pclose(f);
-  }
-  return out;
-}
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 

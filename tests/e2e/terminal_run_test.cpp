@@ -16,21 +16,11 @@
 #include <vector>
 
 #include "support/fixture.h"
+#include "support/shell_output.h"
 
 namespace {
 
 const std::string kProgram = std::string(QUINTOB2_BIN_DIR) + "/quintob2";
-
-std::string output(const std::string& command) {
-  std::string out;
-  if (FILE* f = ::popen(command.c_str(), "r")) {
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) out.append(buf.data(), n);
-    ::pclose(f);
-  }
-  return out;
-}
 
 bool tmuxPresent() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
