@@ -17,3 +17,5 @@ std::span<const ToolCommand> toolCommands();
 
 // The commands' declarations, one file each.
 void declarePruefen(CLI::App& command, ToolRun& run);
+void declareImport(CLI::App& command, ToolRun& run);
+void declareExport(CLI::App& command, ToolRun& run);

@@ -1,5 +1,6 @@
 #include "companion/tool.h"
 
+#include <cerrno>
 #include <memory>
 
 #include "companion/command_table.h"
@@ -14,6 +15,32 @@ bool isCommand(const std::string& name) {
 }
 
 }  // namespace
+
+std::string reasonText(std::error_code failure) {
+  switch (failure.value()) {
+    case ENOENT:
+      return "nicht gefunden";
+    case EACCES:
+    case EPERM:
+      return "keine Berechtigung";
+    case EISDIR:
+      return "ist ein Verzeichnis";
+    case EINVAL:
+      return "keine gewöhnliche Datei";
+    case ELOOP:
+      return "ist ein symbolischer Link";
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+      return "kein Platz mehr auf dem Datenträger";
+    case EROFS:
+      return "Datenträger ist schreibgeschützt";
+    case ENOTDIR:
+      return "Verzeichnis nicht gefunden";
+    default:
+      return failure.message();
+  }
+}
 
 int runTool(const std::vector<std::string>& args, ToolRun& run) {
   CLI::App app{"Werkzeug zu QUINTOBALLE V2.0: Ziehungsarchive, Berichte und Auswertungen auf "

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 constexpr const char* kToolName = "quintob2-werkzeug";
@@ -28,5 +29,8 @@ class ToolError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Why a file could not be read or written, in German.
+std::string reasonText(std::error_code failure);
 
 int runTool(const std::vector<std::string>& args, ToolRun& run);
