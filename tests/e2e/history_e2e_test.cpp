@@ -1,19 +1,16 @@
 // The built diskette installed in a terminal, the public draw records imported with the installed
 // companion, then quintob2 shows the real 1994 draws in UTILITY 1 and their statistics in UTILITY 3.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/fixture.h"
-#include "support/shell_output.h"
+#include "support/tmux_pane.h"
 
 namespace fs = std::filesystem;
 
@@ -21,8 +18,6 @@ namespace {
 
 const fs::path kDiskette = fs::path(QUINTOB2_BIN_DIR) / ".." / "diskette";
 const std::string kHistory = QUINTOB2_SOURCE_DIR "/dist/history/ziehungen-6aus49.csv";
-
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
 // The Saturday draws of 1994 in date order, read straight from the records.
 std::vector<std::array<int, 6>> saturdayDraws1994() {
@@ -37,42 +32,19 @@ std::vector<std::array<int, 6>> saturdayDraws1994() {
   return draws;
 }
 
-class Pane {
- public:
-  explicit Pane(const std::string& shellCommand) : socket_("qhistory-" + std::to_string(::getpid())) {
-    tmux("-f /dev/null new-session -d -x 80 -y 25 -s h " + quoted(shellCommand));
-    tmux("set -g status off");
-  }
-  ~Pane() { tmux("kill-server"); }
-  void keys(const std::string& k) const { tmux("send-keys -t h " + k); }
-  std::string text() const { return tmux("capture-pane -p -t h"); }
-  bool waitFor(const std::string& what, double seconds = 15) const {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (text().find(what) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
-
- private:
-  std::string tmux(const std::string& args) const {
-    return output("env TERM=xterm-256color tmux -u -L " + socket_ + " " + args + " 2>/dev/null");
-  }
-  std::string socket_;
-};
-
 TEST(HistoryTerminal, InstalledAndImportedThe1994DrawsAndTheirStatisticsShow) {
-  if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+  if (!tmuxPresent()) GTEST_SKIP() << "tmux is not installed";
   ASSERT_TRUE(fs::exists(kDiskette / "quintob2" / "quintob2-werkzeug")) << kDiskette;
   TempDrive c(false);
   const std::string drive = c.root().string();
   const std::string program = drive + "/quintob2/";
-  Pane pane("export QUINTOB2_DRIVE_C=" + drive + " LC_ALL=C.UTF-8; " + kDiskette.string() + "/installer && " +
-            program + "quintob2-werkzeug import " + kHistory + " > " + drive + "/import.txt; echo $? > " + drive +
-            "/import.rc; " + program + "quintob2; exec sleep 600");
+  TmuxPane pane("export QUINTOB2_DRIVE_C=" + shellWord(drive) + " LC_ALL=C.UTF-8; " +
+                    shellWord((kDiskette / "installer").string()) + " && " + shellWord(program + "quintob2-werkzeug") +
+                    " import " + shellWord(kHistory) + " > " + shellWord(drive + "/import.txt") + "; echo $? > " +
+                    shellWord(drive + "/import.rc") + "; " + shellWord(program + "quintob2") + "; exec sleep 600",
+                80, 25);
 
-  ASSERT_TRUE(pane.waitFor("** Installation beendet **")) << pane.text();
+  ASSERT_TRUE(pane.waitFor("** Installation beendet **", 15)) << pane.text();
   pane.keys("Enter");  // stays in the keyboard buffer: the program's first key, an empty answer
   ASSERT_TRUE(pane.waitFor("Ihr  wahl  bitte ?")) << pane.text();
   std::ifstream rc(drive + "/import.rc");
