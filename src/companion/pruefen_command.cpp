@@ -1,32 +1,16 @@
 // pruefen: every year file whose draws the program cannot read to the end.
-#include <algorithm>
-#include <cerrno>
 #include <string>
-#include <vector>
 
 #include "companion/command_table.h"
 #include "core/draw_directories.h"
 #include "core/draw_file_format.h"
+#include "core/year_files.h"
 #include "host/drives.h"
 #include "host/read_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Year files are named by their year: four digits and nothing else.
-bool isYearName(const std::string& name) {
-  return name.size() == 4 && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::vector<std::string> yearFiles(const fs::path& dir) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(dir, ec))
-    if (isYearName(entry.path().filename().string())) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 void checkYearFiles(ToolRun& run) {
   const fs::path program = programDirectory(run.driveC);
@@ -41,7 +25,8 @@ void checkYearFiles(ToolRun& run) {
       ++unreadable;
       continue;
     }
-    for (const std::string& year : yearFiles(dir)) {
+    for (int yearNumber : yearFilesIn(dir, drawDir.firstYear)) {
+      const std::string year = std::to_string(yearNumber);
       std::string bytes;
       if (std::error_code failure = readRegularFile(dir / year, bytes)) {
         run.out << drawDir.name << "/" << year << ": nicht lesbar (" << failure.message() << ")\n";
