@@ -3,9 +3,9 @@
 namespace {
 
 constexpr ToolCommand kCommands[] = {
-    {"pruefen", "Jahresdateien prüfen, die das Programm nicht ganz lesen kann", declarePruefen},
+    {"pruefen", "Jahresdateien nennen, die nicht ganz lesbar sind", declarePruefen},
     {"import", "Ziehungen eines Archivs in die Jahresdateien bringen", declareImport},
-    {"export", "Alle Ziehungen als ziehung;jahr;woche;z1..z6 ausgeben", declareExport},
+    {"export", "Alle Ziehungen ausgeben: ziehung;jahr;woche;z1..z6", declareExport},
 };
 
 }  // namespace

@@ -78,12 +78,12 @@ void exportHistory(ToolRun& run, const std::string& file) {
 
 void declareExport(CLI::App& command, ToolRun& run) {
   auto file = std::make_shared<std::string>();
-  command.add_option("DATEI", *file, "Zieldatei (ohne DATEI oder mit -: die Standardausgabe)");
+  command.add_option("DATEI", *file, "Zieldatei (ohne sie oder mit -: die Standardausgabe)");
   command.footer(
-      "Gibt die Ziehungen aller Jahresdateien von samstag, mittwa und mittwb aus, eine\n"
-      "Zeile je Ziehung: ziehung;jahr;woche;z1;z2;z3;z4;z5;z6. Die Woche ist der Platz\n"
-      "in der Jahresdatei (die Dateien kennen kein Datum). import liest diese Form\n"
-      "wieder ein. Eine Zieldatei wird als Ganzes ersetzt, nie über einen symbolischen\n"
+      "Gibt die Ziehungen aller Jahresdateien von samstag, mittwa und mittwb aus, eine "
+      "Zeile je Ziehung: ziehung;jahr;woche;z1;z2;z3;z4;z5;z6. Die Woche ist der Platz "
+      "in der Jahresdatei (die Dateien kennen kein Datum). import liest diese Form "
+      "wieder ein. Eine Zieldatei wird als Ganzes ersetzt, nie über einen symbolischen "
       "Link und nie in einem Ziehungsverzeichnis.");
   command.callback([&run, file] { exportHistory(run, *file); });
 }

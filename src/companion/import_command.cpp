@@ -126,11 +126,11 @@ void declareImport(CLI::App& command, ToolRun& run) {
       "  JSON   {\"data\":[{\"date\":\"tt.mm.jjjj\",\"Lottozahl\":[...],\"Superzahl\":n}, ...]}\n"
       "  export ziehung;jahr;woche;z1;z2;z3;z4;z5;z6 (die Ausgabe von export)\n"
       "Samstagsziehungen kommen nach samstag, Mittwochsziehungen nach mittwa.\n"
-      "Sind die Ziehungen einer Jahresdatei die ersten des Archivjahres, werden die\n"
-      "fehlenden angehängt; sonst bleibt das Jahr, wie es ist, und eine Zeile nennt\n"
-      "Woche und beide Ziehungen (--ersetzen ersetzt es). Ein fehlerhafter Datensatz\n"
+      "Sind die Ziehungen einer Jahresdatei die ersten des Archivjahres, werden die "
+      "fehlenden angehängt; sonst bleibt das Jahr, wie es ist, und eine Zeile nennt "
+      "Woche und beide Ziehungen (--ersetzen ersetzt es). Ein fehlerhafter Datensatz "
       "nennt seine Zeile, und nichts wird geschrieben.\n"
-      "Status: 0 alles übernommen, 1 Jahre nicht übernommen, 2 falscher Aufruf oder\n"
+      "Status: 0 alles übernommen, 1 Jahre nicht übernommen, 2 falscher Aufruf oder "
       "fehlerhaftes Archiv.");
   command.callback([&run, options] { importArchive(run, *options); });
 }

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include "companion/command_table.h"
 #include "companion/tool_fixture.h"
 
 namespace {
+
+std::size_t columns(const std::string& line) {
+  return static_cast<std::size_t>(
+      std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 TEST(Tool, HelpIsGermanAndListsEveryCommand) {
   TempDrive drive;
@@ -13,6 +22,22 @@ TEST(Tool, HelpIsGermanAndListsEveryCommand) {
   ToolResult sub = runToolOn(drive, {"pruefen", "--help"});
   EXPECT_EQ(sub.status, kDone);
   EXPECT_NE(sub.out.find("Jahresdatei"), std::string::npos) << sub.out;
+}
+
+TEST(Tool, EveryHelpFitsEightyColumnsAndKeepsItsWords) {
+  TempDrive drive;
+  std::vector<std::vector<std::string>> asks{{"--help"}};
+  for (const ToolCommand& command : toolCommands()) asks.push_back({command.name, "--help"});
+  for (const auto& ask : asks) {
+    const std::string help = runToolOn(drive, ask).out;
+    std::istringstream in(help);
+    for (std::string line; std::getline(in, line);) EXPECT_LE(columns(line), 80u) << ask[0] << ": " << line;
+  }
+  // A broken paragraph loses no word and keeps its end.
+  std::string words;
+  std::istringstream in(runToolOn(drive, {"pruefen", "--help"}).out);
+  for (std::string word; in >> word;) words += word + " ";
+  EXPECT_TRUE(words.ends_with("mit der Zeile, an der es aufhört. Schreibt nichts. ")) << words;
 }
 
 TEST(Tool, WrongUseIsOneGermanLineAndStatusTwo) {
