@@ -138,6 +138,31 @@ std::vector<std::string_view> split(std::string_view line, char separator) {
   }
 }
 
+// How an archive writes its dates: three numbers apart by `separator`, each of the width given
+// (0: any), the year first or last and the month in the middle.
+struct DateForm {
+  char separator;
+  std::array<std::size_t, 3> widths;
+  bool yearFirst;
+};
+
+constexpr DateForm kCsvDate{'-', {4, 2, 2}, true};    // jjjj-mm-tt
+constexpr DateForm kJsonDate{'.', {0, 0, 4}, false};  // tt.mm.jjjj
+
+std::optional<Date> writtenDate(std::string_view text, const DateForm& form) {
+  std::vector<std::string_view> parts = split(text, form.separator);
+  if (parts.size() != form.widths.size()) return std::nullopt;
+  std::array<int, 3> n{};
+  for (std::size_t k = 0; k < n.size(); ++k) {
+    std::optional<int> x = wholeNumber(parts[k]);
+    if (!x || (form.widths[k] != 0 && parts[k].size() != form.widths[k])) return std::nullopt;
+    n[k] = *x;
+  }
+  const Date date = form.yearFirst ? Date{n[0], n[1], n[2]} : Date{n[2], n[1], n[0]};
+  if (!validDate(date)) return std::nullopt;
+  return date;
+}
+
 // The lines after the header, numbered from 1 for the header; a last line without its line end
 // means the file was cut off.
 struct Line {
@@ -187,16 +212,8 @@ std::vector<Record> readCsv(std::string_view bytes) {
     const std::string where = lineName(line.number);
     std::vector<std::string_view> f = split(line.text, ';');
     expectFields(f, kCsvFields, kCsvHeader, where);
-    Date date{};
-    std::vector<std::string_view> parts = split(f[0], '-');
-    std::optional<int> y, m, d;
-    if (parts.size() == 3 && parts[0].size() == 4 && parts[1].size() == 2 && parts[2].size() == 2) {
-      y = wholeNumber(parts[0]);
-      m = wholeNumber(parts[1]);
-      d = wholeNumber(parts[2]);
-    }
-    if (y && m && d) date = {*y, *m, *d};
-    if (!y || !m || !d || !validDate(date)) refuse(where, "kein gültiges Datum: " + std::string(f[0]));
+    const std::optional<Date> date = writtenDate(f[0], kCsvDate);
+    if (!date) refuse(where, "kein gültiges Datum: " + std::string(f[0]));
     std::size_t dir = 0;
     if (f[1] == "samstag")
       dir = kSamstag;
@@ -206,8 +223,8 @@ std::vector<Record> readCsv(std::string_view bytes) {
       refuse(where, "unbekannte Ziehung: " + std::string(f[1]) + " (samstag oder mittwoch)");
     Draw numbers = drawFromFields(f, 2, where);
     if (!f[8].empty()) checkSuperzahl(wholeNumber(f[8]), where, f[8]);
-    checkYear(dir, date.year, where);
-    dated.add({dir, date.year, dateKey(date), numbers, where}, date);
+    checkYear(dir, date->year, where);
+    dated.add({dir, date->year, dateKey(*date), numbers, where}, *date);
   }
   return std::move(dated.records);
 }
@@ -236,16 +253,9 @@ std::vector<Record> readJson(std::string_view bytes) {
     auto date = entry.find("date");
     if (date == entry.end() || !date->is_string()) refuse(where, "\"date\" fehlt");
     const std::string dateString = date->get<std::string>();
-    std::vector<std::string_view> parts = split(dateString, '.');
-    std::optional<int> d, m, y;
-    if (parts.size() == 3 && parts[2].size() == 4) {
-      d = wholeNumber(parts[0]);
-      m = wholeNumber(parts[1]);
-      y = wholeNumber(parts[2]);
-    }
-    Date day{};
-    if (y && m && d) day = {*y, *m, *d};
-    if (!y || !m || !d || !validDate(day)) refuse(where, "kein gültiges Datum: " + dateString);
+    const std::optional<Date> written = writtenDate(dateString, kJsonDate);
+    if (!written) refuse(where, "kein gültiges Datum: " + dateString);
+    const Date day = *written;
     auto numbers = entry.find("Lottozahl");
     if (numbers == entry.end() || !numbers->is_array() || numbers->size() != kNumbersPerDraw)
       refuse(where, "\"Lottozahl\" ist keine Liste von sechs Zahlen");

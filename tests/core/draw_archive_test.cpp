@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "../../fuzz/draw_archive_invariants.h"
 #include "core/year_merge.h"
+#include "support/fuzz_corpus.h"
 #include "support/sample_draws.h"
 
 namespace {
@@ -203,17 +200,9 @@ TEST(MergeYearConflict, NamesTheWeekAndBothDrawsOrTheLineAndIsReplacedOnRequest)
 // The fuzzer's seed corpus, read as archives: each one refused or read into years that hold
 // together.
 TEST(DrawArchiveCorpus, EverySeedIsRefusedOrHoldsTogether) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::path(QUINTOB2_SOURCE_DIR) / "fuzz" / "corpus" / "draw_archive";
-  int seeds = 0;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(drawArchiveFault(bytes.str()), "") << entry.path().filename();
-    ++seeds;
-  }
-  EXPECT_GT(seeds, 0) << "no seeds in " << dir;
+  const std::vector<CorpusSeed> seeds = fuzzCorpus("draw_archive");
+  ASSERT_FALSE(seeds.empty()) << "no seeds for draw_archive";
+  for (const CorpusSeed& seed : seeds) EXPECT_EQ(drawArchiveFault(seed.bytes), "") << seed.name;
 }
 
 }  // namespace
