@@ -7,8 +7,6 @@
 #include "core/draw_archive.h"
 #include "core/year_files.h"
 #include "host/atomic_file.h"
-#include "host/drives.h"
-#include "host/read_file.h"
 
 namespace fs = std::filesystem;
 
@@ -21,22 +19,23 @@ DrawArchive readHistory(ToolRun& run, const fs::path& program, int& partial) {
   for (std::size_t d = 0; d < kDrawDirectories.size(); ++d) {
     const DrawDirectory& drawDir = kDrawDirectories[d];
     const fs::path dir = program / drawDir.name;
-    for (int year : yearFilesIn(dir, drawDir.firstYear)) {
-      const std::string where = std::string(drawDir.name) + "/" + std::to_string(year);
-      std::string bytes;
-      if (std::error_code failure = readRegularFile(dir / std::to_string(year), bytes)) {
-        run.err << kToolName << ": " << where << ": nicht lesbar (" << reasonText(failure) << "), nicht ausgegeben\n";
+    for (const YearFileRead& file : readYearFiles(dir, drawDir.firstYear)) {
+      const std::string where = std::string(drawDir.name) + "/" + std::to_string(file.year);
+      if (file.failure) {
+        run.err << kToolName << ": " << where << ": nicht lesbar (" << reasonText(file.failure)
+                << "), nicht ausgegeben\n";
         ++partial;
         continue;
       }
-      const DrawFileContents contents = readDrawFile(bytes);
+      const DrawFileContents& contents = file.contents;
       if (contents.unreadText || contents.numbers.size() % kNumbersPerDraw != 0) {
         run.err << kToolName << ": " << where << ": nur die ersten "
                 << counted(contents.completeDraws(), "Ziehung", "Ziehungen")
                 << " ausgegeben; das Programm liest die Datei nicht weiter (pruefen nennt die Zeile)\n";
         ++partial;
       }
-      for (int week = 1; week <= contents.completeDraws(); ++week) history.years[d][year].push_back(contents.draw(week));
+      for (int week = 1; week <= contents.completeDraws(); ++week)
+        history.years[d][file.year].push_back(contents.draw(week));
     }
   }
   return history;
@@ -59,9 +58,7 @@ void writeExport(const fs::path& program, const std::string& file, const std::st
 }
 
 void exportHistory(ToolRun& run, const std::string& file) {
-  const fs::path program = programDirectory(run.driveC);
-  std::error_code ec;
-  if (!fs::is_directory(program, ec)) throw ToolError("Programmverzeichnis nicht gefunden: " + program.string());
+  const fs::path program = installedProgramDirectory(run);
   int partial = 0;
   const std::string text = exportText(readHistory(run, program, partial));
   if (file.empty() || file == "-")

@@ -3,42 +3,33 @@
 
 #include "companion/command_table.h"
 #include "core/draw_directories.h"
-#include "core/draw_file_format.h"
 #include "core/year_files.h"
-#include "host/drives.h"
-#include "host/read_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 void checkYearFiles(ToolRun& run) {
-  const fs::path program = programDirectory(run.driveC);
-  std::error_code ec;
-  if (!fs::is_directory(program, ec))
-    throw ToolError("Programmverzeichnis nicht gefunden: " + program.string());
+  const fs::path program = installedProgramDirectory(run);
   int unreadable = 0;
   for (const DrawDirectory& drawDir : kDrawDirectories) {
     const fs::path dir = program / drawDir.name;
+    std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
       run.out << drawDir.name << ": Verzeichnis fehlt (" << dir.string() << ")\n";
       ++unreadable;
       continue;
     }
-    for (int yearNumber : yearFilesIn(dir, drawDir.firstYear)) {
-      const std::string year = std::to_string(yearNumber);
-      std::string bytes;
-      if (std::error_code failure = readRegularFile(dir / year, bytes)) {
-        run.out << drawDir.name << "/" << year << ": nicht lesbar (" << failure.message() << ")\n";
+    for (const YearFileRead& file : readYearFiles(dir, drawDir.firstYear)) {
+      const std::string where = std::string(drawDir.name) + "/" + std::to_string(file.year);
+      if (file.failure) {
+        run.out << where << ": nicht lesbar (" << reasonText(file.failure) << ")\n";
         ++unreadable;
-        continue;
+      } else if (file.contents.unreadText) {
+        run.out << where << ": Zeile " << file.contents.stopLine << ": hier hört das Programm auf zu lesen ("
+                << file.contents.completeDraws() << " Ziehungen gelesen)\n";
+        ++unreadable;
       }
-      const DrawFileContents contents = readDrawFile(bytes);
-      if (!contents.unreadText) continue;
-      run.out << drawDir.name << "/" << year << ": Zeile " << contents.stopLine
-              << ": hier hört das Programm auf zu lesen (" << contents.completeDraws()
-              << " Ziehungen gelesen)\n";
-      ++unreadable;
     }
   }
   if (unreadable == 0) {

@@ -5,6 +5,7 @@
 
 #include "companion/command_table.h"
 #include "companion/german_cli.h"
+#include "host/drives.h"
 
 namespace {
 
@@ -15,6 +16,14 @@ bool isCommand(const std::string& name) {
 }
 
 }  // namespace
+
+std::filesystem::path installedProgramDirectory(const ToolRun& run) {
+  const std::filesystem::path program = programDirectory(run.driveC);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(program, ec))
+    throw ToolError("Programmverzeichnis nicht gefunden: " + program.string());
+  return program;
+}
 
 std::string reasonText(std::error_code failure) {
   switch (failure.value()) {

@@ -30,6 +30,9 @@ class ToolError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The program directory on the run's drive C:; refused when it is not there.
+std::filesystem::path installedProgramDirectory(const ToolRun& run);
+
 // Why a file could not be read or written, in German.
 std::string reasonText(std::error_code failure);
 

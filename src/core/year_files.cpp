@@ -1,6 +1,9 @@
 #include "core/year_files.h"
 
 #include <algorithm>
+#include <string>
+
+#include "host/read_file.h"
 
 std::vector<int> yearFilesIn(const std::filesystem::path& dir, int firstYear) {
   std::vector<int> years;
@@ -13,4 +16,15 @@ std::vector<int> yearFilesIn(const std::filesystem::path& dir, int firstYear) {
   }
   std::sort(years.begin(), years.end());
   return years;
+}
+
+std::vector<YearFileRead> readYearFiles(const std::filesystem::path& dir, int firstYear) {
+  std::vector<YearFileRead> files;
+  for (int year : yearFilesIn(dir, firstYear)) {
+    std::string bytes;
+    YearFileRead file{year, readRegularFile(dir / std::to_string(year), bytes), {}};
+    if (!file.failure) file.contents = readDrawFile(bytes);
+    files.push_back(std::move(file));
+  }
+  return files;
 }
