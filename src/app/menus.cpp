@@ -8,6 +8,7 @@
 #include "app/draw_types.h"
 #include "app/error_handler.h"
 #include "app/start_screens.h"
+#include "draws/future_years.h"
 #include "draws/utility_options.h"
 #include "filters/filter_options.h"
 #include "frame/screen_kit.h"
@@ -198,6 +199,7 @@ void startUp(Program& p) {
   try {
     p.screen.clear();
     initialiseTables(p);
+    createYearFilesAfter2030(p);
     chooseDisplayMode(p);
     showIntroduction(p);
     waitKey(p);

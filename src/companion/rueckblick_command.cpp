@@ -8,8 +8,7 @@
 #include "core/draw_directories.h"
 #include "core/draw_file_format.h"
 #include "core/system_analysis.h"
-#include "host/drives.h"
-#include "host/read_file.h"
+#include "core/year_files.h"
 
 namespace fs = std::filesystem;
 
@@ -31,43 +30,28 @@ struct History {
   std::vector<std::string> partlyRead;  // one line per year file the program stops reading early
 };
 
-bool isYearName(const std::string& name) {
-  return name.size() == 4 && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-History readHistory(const fs::path& driveC, const RueckblickOptions& o) {
+History readHistory(const ToolRun& run, const RueckblickOptions& o) {
   const auto type = std::find_if(kDrawDirectories.begin(), kDrawDirectories.end(),
                                  [&](const DrawDirectory& d) { return d.name == o.drawType; });
   if (type == kDrawDirectories.end())
     throw ToolError("--ziehung: \"" + o.drawType + "\" ist keine Ziehungsart (samstag, mittwa oder mittwb)");
   if (o.from != kNoYear && o.to != kNoYear && o.from > o.to)
     throw ToolError("--von " + std::to_string(o.from) + " liegt nach --bis " + std::to_string(o.to));
-  const fs::path program = programDirectory(driveC);
+  const fs::path dir = installedProgramDirectory(run) / type->name;
   std::error_code ec;
-  if (!fs::is_directory(program, ec)) throw ToolError("Programmverzeichnis nicht gefunden: " + program.string());
-  const fs::path dir = program / type->name;
   if (!fs::is_directory(dir, ec)) throw ToolError("Ziehungsverzeichnis nicht gefunden: " + dir.string());
-  std::vector<std::string> years;
-  for (const auto& entry : fs::directory_iterator(dir, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (!isYearName(name)) continue;
-    const int year = std::stoi(name);
-    if ((o.from == kNoYear || year >= o.from) && (o.to == kNoYear || year <= o.to)) years.push_back(name);
-  }
-  std::sort(years.begin(), years.end());
   History h;
-  for (const std::string& year : years) {
-    std::string bytes;
-    if (std::error_code failure = readRegularFile(dir / year, bytes))
-      throw ToolError("Jahresdatei nicht lesbar: " + (dir / year).string() + " (" + failure.message() + ")");
-    const DrawFileContents contents = readDrawFile(bytes);
-    if (contents.unreadText)
-      h.partlyRead.push_back(o.drawType + "/" + year + ": Zeile " + std::to_string(contents.stopLine) +
-                             ": hier hört das Programm auf zu lesen, " + std::to_string(contents.completeDraws()) +
+  for (const YearFileRead& file : readYearFiles(dir, type->firstYear)) {
+    if ((o.from != kNoYear && file.year < o.from) || (o.to != kNoYear && file.year > o.to)) continue;
+    const std::string where = o.drawType + "/" + std::to_string(file.year);
+    if (file.failure) throw ToolError("Jahresdatei nicht lesbar: " + where + " (" + reasonText(file.failure) + ")");
+    if (file.contents.unreadText)
+      h.partlyRead.push_back(where + ": Zeile " + std::to_string(file.contents.stopLine) +
+                             ": hier hört das Programm auf zu lesen, " + std::to_string(file.contents.completeDraws()) +
                              " Ziehungen gezählt");
-    for (int week = 1; week <= contents.completeDraws(); ++week) {
-      const Draw draw = contents.draw(week);
-      h.draws.push_back({std::stoi(year), week, {draw[0], draw[1], draw[2], draw[3], draw[4], draw[5]}});
+    for (int week = 1; week <= file.contents.completeDraws(); ++week) {
+      const Draw draw = file.contents.draw(week);
+      h.draws.push_back({file.year, week, {draw[0], draw[1], draw[2], draw[3], draw[4], draw[5]}});
     }
   }
   if (h.draws.empty()) {
@@ -128,7 +112,7 @@ TextTable totalsTable(std::size_t rows, const History& h, const Backtest& b, con
 
 void showBacktest(ToolRun& run, const RueckblickOptions& o) {
   const ChosenSystem system = loadSystem(*o.system, run.driveC);
-  const History h = readHistory(run.driveC, o);
+  const History h = readHistory(run, o);
   const Backtest b = backtestOf(system.rows, h.draws);
   // The replay takes the draws as the program reads them; what it never reaches is named.
   for (const std::string& line : h.partlyRead) run.err << kToolName << ": " << line << "\n";

@@ -158,6 +158,7 @@ std::vector<std::string> runInstaller(Console& console, const InstallDrives& dri
   shown();
 
   copy(in, in.source("quintob2"), in.target());  // 11
+  copy(in, in.source("quintob2-werkzeug"), in.target());  // the companion beside the program
   showProgress(in, 7);
   shown();
 

@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/report_reader.h"
 #include "../../fuzz/report_reader_invariants.h"
@@ -12,6 +9,7 @@
 #include "app/menus.h"
 #include "support/file_size_limit.h"
 #include "support/full_system_rows.h"
+#include "support/fuzz_corpus.h"
 #include "support/rows_fixture.h"
 #include "support/report_fixture.h"
 
@@ -139,25 +137,18 @@ TEST(ReportReader, NamesTheLineWhereAFileStopsBeingAReport) {
 // The fuzzer's seed corpus, read as files: every one must give reports that hold together; the
 // file the program saved in a terminal (a 176-row, a full and a reduced report) reads whole.
 TEST(ReportReaderCorpus, EverySeedReadsToConsistentReports) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::path(QUINTOB2_SOURCE_DIR) / "fuzz" / "corpus" / "report";
-  int seeds = 0;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(reportReadingFault(bytes.str()), "") << entry.path().filename();
-    if (entry.path().filename() == "three_forms") {
-      const ReportReading r = readReports(bytes.str());
-      EXPECT_TRUE(r.ok()) << r.fault;
-      ASSERT_EQ(r.reports.size(), 3u);
-      EXPECT_EQ(r.reports[0].kind, ReportKind::Rows176);
-      EXPECT_EQ(r.reports[1].rows.size(), 210u);
-      EXPECT_EQ(r.reports[2].kind, ReportKind::ReducedSystem);
-    }
-    ++seeds;
+  const std::vector<CorpusSeed> seeds = fuzzCorpus("report");
+  for (const CorpusSeed& seed : seeds) {
+    EXPECT_EQ(reportReadingFault(seed.bytes), "") << seed.name;
+    if (seed.name != "three_forms") continue;
+    const ReportReading r = readReports(seed.bytes);
+    EXPECT_TRUE(r.ok()) << r.fault;
+    ASSERT_EQ(r.reports.size(), 3u);
+    EXPECT_EQ(r.reports[0].kind, ReportKind::Rows176);
+    EXPECT_EQ(r.reports[1].rows.size(), 210u);
+    EXPECT_EQ(r.reports[2].kind, ReportKind::ReducedSystem);
   }
-  EXPECT_GT(seeds, 0) << "no seeds in " << dir;
+  EXPECT_GT(seeds.size(), 0u);
 }
 
 }  // namespace

@@ -51,12 +51,14 @@ TEST(InstallRun, CompleteRunFromTheBuiltDiskette) {
   }
   EXPECT_TRUE(fs::is_directory(program / "erfindung"));
   EXPECT_TRUE(fs::is_empty(program / "erfindung"));
-  for (const char* name : {"quintob2", "anleit1.txt", "Anleit2.txt", "Readme.txt"}) {
+  for (const char* name : {"quintob2", "quintob2-werkzeug", "anleit1.txt", "Anleit2.txt", "Readme.txt"}) {
     ASSERT_TRUE(fs::is_regular_file(program / name)) << name;
     EXPECT_EQ(bytesOf(program / name), bytesOf(diskette / name)) << name;
   }
-  auto mode = fs::status(program / "quintob2").permissions();
-  EXPECT_NE(mode & fs::perms::owner_exec, fs::perms::none) << "the program stays executable";
+  for (const char* name : {"quintob2", "quintob2-werkzeug"}) {
+    auto mode = fs::status(program / name).permissions();
+    EXPECT_NE(mode & fs::perms::owner_exec, fs::perms::none) << name << " stays executable";
+  }
   expectEveryFileWhole(program, diskette);
 }
 
@@ -113,7 +115,8 @@ TEST(InstallRun, MissingFileOnTheDisketteIsReportedAndTheRunCompletes) {
   for (const auto& d : kDrawDirs)
     for (int y = d.firstYear; y <= 1995; ++y) a.file(std::string(d.name) + "/" + std::to_string(y), " 7 \r\n");
   a.file("erfindung/system1", "Bericht\r\n");
-  for (const char* name : {"quintob2", "anleit1.txt", "Anleit2.txt", "Readme.txt"}) a.file(name, name);
+  for (const char* name : {"quintob2", "quintob2-werkzeug", "anleit1.txt", "Anleit2.txt", "Readme.txt"})
+    a.file(name, name);
   fs::remove(a.dir("samstag") / "1970");
 
   InstallRun install;
