@@ -1,6 +1,6 @@
 #pragma once
 // The one error handler: what happens to the run after a program error.
-#include "app/menus.h"
+#include "app/start_screens.h"
 #include "state/program_error.h"
 
 enum class ErrorOutcome { Ended, BackToDirectory, PassedOver };

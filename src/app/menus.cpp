@@ -229,16 +229,3 @@ void runMenus(Program& p, Menu first) {
   } catch (const ProgramEnded&) {
   }
 }
-
-void endProgram(Program& p) {
-  showClosingScreen(p);
-  p.screen.color(kGrey, kBlack);
-  p.screen.clear();
-  try {
-    changeDirectory(p, "\\quintob2");
-  } catch (const ProgramError&) {
-    // The run ends either way.
-  }
-  p.console.present(p.screen);
-  throw ProgramEnded();
-}

@@ -1,15 +1,9 @@
 #pragma once
 // Start-up, the ring of six menus and the end of the program.
-#include <stdexcept>
-
+#include "app/start_screens.h"
 #include "state/program.h"
 
 enum class Menu { Filter, FullSystem, ReducedSystem, Utility, Rows176, Directory };
-
-// Raised by endProgram once the closing screen is done: the run is over.
-struct ProgramEnded : std::runtime_error {
-  ProgramEnded() : std::runtime_error("program ended") {}
-};
 
 // The fixed texts and tables of start-up (no screen, no keys).
 void initialiseTables(Program& p);
@@ -23,6 +17,3 @@ void runMenus(Program& p, Menu first = Menu::Directory);
 
 // Draws a menu screen with its box, options and status line.
 void drawMenu(Program& p, Menu m);
-
-// Closing screen, screen cleared, current directory "\quintob2"; throws ProgramEnded.
-[[noreturn]] void endProgram(Program& p);

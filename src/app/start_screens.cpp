@@ -5,6 +5,8 @@
 #include <string>
 
 #include "frame/line_input.h"
+#include "state/directories.h"
+#include "state/program_error.h"
 #include "frame/screen_kit.h"
 
 using namespace colours;
@@ -100,4 +102,17 @@ void showClosingScreen(Program& p) {
   p.screen.color(p.ui.itemColour, kGrey);
   for (const auto& line : kClosing) printAt(p, line.row, 10, line.text);
   waitKey(p);
+}
+
+void endProgram(Program& p) {
+  showClosingScreen(p);
+  p.screen.color(kGrey, kBlack);
+  p.screen.clear();
+  try {
+    changeDirectory(p, "\\quintob2");
+  } catch (const ProgramError&) {
+    // The run ends either way.
+  }
+  p.console.present(p.screen);
+  throw ProgramEnded();
 }
