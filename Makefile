@@ -4,11 +4,15 @@ DISKETTE := $(CURDIR)/build/run/diskette
 
 .PHONY: run test build build-test diskette bench fuzz clean
 
+HISTORY := $(CURDIR)/dist/history/ziehungen-6aus49.csv
+
 # The first run installs the built diskette into drive C: with its installer (the key that
-# ends the installer is the program's first key); later runs start the program directly.
+# ends the installer is the program's first key) and imports the draws after 1995 from the
+# project's public draw records; later runs start the program directly.
 run: build
 	@if [ ! -d "$(DRIVE_C)/quintob2" ]; then \
-	  mkdir -p "$(DRIVE_C)" && QUINTOB2_DRIVE_C="$(DRIVE_C)" "$(DISKETTE)/installer"; \
+	  mkdir -p "$(DRIVE_C)" && QUINTOB2_DRIVE_C="$(DRIVE_C)" "$(DISKETTE)/installer" && \
+	  QUINTOB2_DRIVE_C="$(DRIVE_C)" "$(DRIVE_C)/quintob2/quintob2-werkzeug" import "$(HISTORY)"; \
 	fi
 	QUINTOB2_DRIVE_C="$(DRIVE_C)" ./build/run/bin/quintob2
 
@@ -21,7 +25,7 @@ build-test:
 	@cmake --build --preset test
 
 test: build-test
-	ctest --preset test
+	ctest --preset test -j $(shell nproc)
 
 # The diskette as an archive a player unpacks and installs from.
 diskette: build

@@ -16,7 +16,7 @@
 #include "console/scripted_console.h"
 #include "core/row_source.h"
 #include "filters/system_numbers.h"
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "full_system/row_engine.h"
 #include "state/program.h"
 

@@ -1,12 +1,13 @@
 # Builds the diskette folder afresh: cmake -D DISKETTE=... -D INSTALLER=... -D PROGRAM=...
-# -D DOS_TEXT=... -D DIST=... -D DOCUMENTS=a;b;c -P make_diskette.cmake
+# -D COMPANION=... -D HISTORY_YEARS=... -D HISTORY_DATA=... -D DOS_TEXT=... -D DIST=...
+# -D DOCUMENTS=a;b;c -P make_diskette.cmake
 file(REMOVE_RECURSE ${DISKETTE})
 set(program_dir ${DISKETTE}/quintob2)
 file(MAKE_DIRECTORY ${program_dir}/samstag ${program_dir}/mittwa ${program_dir}/mittwb
                     ${program_dir}/erfindung)
 
 file(COPY ${INSTALLER} DESTINATION ${DISKETTE})
-file(COPY ${PROGRAM} DESTINATION ${program_dir})
+file(COPY ${PROGRAM} ${COMPANION} DESTINATION ${program_dir})
 
 foreach(document ${DOCUMENTS})
   execute_process(COMMAND ${DOS_TEXT} ${DIST}/${document} ${program_dir}/${document}
@@ -16,11 +17,9 @@ foreach(document ${DOCUMENTS})
   endif()
 endforeach()
 
-# The history years; the player enters the draws with "Neue Ziehung".
-foreach(year RANGE 1955 1995)
-  file(WRITE ${program_dir}/samstag/${year} "")
-endforeach()
-foreach(year RANGE 1986 1995)
-  file(WRITE ${program_dir}/mittwa/${year} "")
-  file(WRITE ${program_dir}/mittwb/${year} "")
-endforeach()
+# The history years up to 1995 from the public draw records: Saturday 1955-1995 hold the draws,
+# the Wednesday years 1986-1995 stay empty (no open record of them exists).
+execute_process(COMMAND ${HISTORY_YEARS} ${HISTORY_DATA} ${program_dir} 1995 RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "the history years could not be written from ${HISTORY_DATA}")
+endif()

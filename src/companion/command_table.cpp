@@ -3,7 +3,13 @@
 namespace {
 
 constexpr ToolCommand kCommands[] = {
-    {"pruefen", "Jahresdateien prüfen, die das Programm nicht ganz lesen kann", declarePruefen},
+    {"pruefen", "Jahresdateien nennen, die nicht ganz lesbar sind", declarePruefen},
+    {"import", "Ziehungen eines Archivs in die Jahresdateien bringen", declareImport},
+    {"export", "Alle Ziehungen ausgeben: ziehung;jahr;woche;z1..z6", declareExport},
+    {"bericht", "Einen Bericht als UTF-8 mit LF zeigen", declareBericht},
+    {"garantie", "Garantiematrix eines Systems, mit Lücken", declareGarantie},
+    {"verteilung", "Ein System über alle 13.983.816 Ziehungen", declareVerteilung},
+    {"rueckblick", "Ein System über die gespeicherten Ziehungen", declareRueckblick},
 };
 
 }  // namespace

@@ -17,3 +17,9 @@ std::span<const ToolCommand> toolCommands();
 
 // The commands' declarations, one file each.
 void declarePruefen(CLI::App& command, ToolRun& run);
+void declareImport(CLI::App& command, ToolRun& run);
+void declareExport(CLI::App& command, ToolRun& run);
+void declareBericht(CLI::App& command, ToolRun& run);
+void declareGarantie(CLI::App& command, ToolRun& run);
+void declareVerteilung(CLI::App& command, ToolRun& run);
+void declareRueckblick(CLI::App& command, ToolRun& run);

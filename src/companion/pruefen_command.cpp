@@ -1,59 +1,35 @@
 // pruefen: every year file whose draws the program cannot read to the end.
-#include <algorithm>
-#include <cerrno>
 #include <string>
-#include <vector>
 
 #include "companion/command_table.h"
 #include "core/draw_directories.h"
-#include "core/draw_file_format.h"
-#include "host/drives.h"
-#include "host/read_file.h"
+#include "core/year_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Year files are named by their year: four digits and nothing else.
-bool isYearName(const std::string& name) {
-  return name.size() == 4 && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::vector<std::string> yearFiles(const fs::path& dir) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(dir, ec))
-    if (isYearName(entry.path().filename().string())) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 void checkYearFiles(ToolRun& run) {
-  const fs::path program = programDirectory(run.driveC);
-  std::error_code ec;
-  if (!fs::is_directory(program, ec))
-    throw ToolError("Programmverzeichnis nicht gefunden: " + program.string());
+  const fs::path program = installedProgramDirectory(run);
   int unreadable = 0;
   for (const DrawDirectory& drawDir : kDrawDirectories) {
     const fs::path dir = program / drawDir.name;
+    std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
       run.out << drawDir.name << ": Verzeichnis fehlt (" << dir.string() << ")\n";
       ++unreadable;
       continue;
     }
-    for (const std::string& year : yearFiles(dir)) {
-      std::string bytes;
-      if (std::error_code failure = readRegularFile(dir / year, bytes)) {
-        run.out << drawDir.name << "/" << year << ": nicht lesbar (" << failure.message() << ")\n";
+    for (const YearFileRead& file : readYearFiles(dir, drawDir.firstYear)) {
+      const std::string where = std::string(drawDir.name) + "/" + std::to_string(file.year);
+      if (file.failure) {
+        run.out << where << ": nicht lesbar (" << reasonText(file.failure) << ")\n";
         ++unreadable;
-        continue;
+      } else if (file.contents.unreadText) {
+        run.out << where << ": Zeile " << file.contents.stopLine << ": hier hört das Programm auf zu lesen ("
+                << file.contents.completeDraws() << " Ziehungen gelesen)\n";
+        ++unreadable;
       }
-      const DrawFileContents contents = readDrawFile(bytes);
-      if (!contents.unreadText) continue;
-      run.out << drawDir.name << "/" << year << ": Zeile " << contents.stopLine
-              << ": hier hört das Programm auf zu lesen (" << contents.completeDraws()
-              << " Ziehungen gelesen)\n";
-      ++unreadable;
     }
   }
   if (unreadable == 0) {

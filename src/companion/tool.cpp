@@ -1,9 +1,11 @@
 #include "companion/tool.h"
 
+#include <cerrno>
 #include <memory>
 
 #include "companion/command_table.h"
 #include "companion/german_cli.h"
+#include "host/drives.h"
 
 namespace {
 
@@ -14,6 +16,40 @@ bool isCommand(const std::string& name) {
 }
 
 }  // namespace
+
+std::filesystem::path installedProgramDirectory(const ToolRun& run) {
+  const std::filesystem::path program = programDirectory(run.driveC);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(program, ec))
+    throw ToolError("Programmverzeichnis nicht gefunden: " + program.string());
+  return program;
+}
+
+std::string reasonText(std::error_code failure) {
+  switch (failure.value()) {
+    case ENOENT:
+      return "nicht gefunden";
+    case EACCES:
+    case EPERM:
+      return "keine Berechtigung";
+    case EISDIR:
+      return "ist ein Verzeichnis";
+    case EINVAL:
+      return "keine gewöhnliche Datei";
+    case ELOOP:
+      return "ist ein symbolischer Link";
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+      return "kein Platz mehr auf dem Datenträger";
+    case EROFS:
+      return "Datenträger ist schreibgeschützt";
+    case ENOTDIR:
+      return "Verzeichnis nicht gefunden";
+    default:
+      return failure.message();
+  }
+}
 
 int runTool(const std::vector<std::string>& args, ToolRun& run) {
   CLI::App app{"Werkzeug zu QUINTOBALLE V2.0: Ziehungsarchive, Berichte und Auswertungen auf "

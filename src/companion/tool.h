@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 constexpr const char* kToolName = "quintob2-werkzeug";
@@ -28,5 +29,11 @@ class ToolError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The program directory on the run's drive C:; refused when it is not there.
+std::filesystem::path installedProgramDirectory(const ToolRun& run);
+
+// Why a file could not be read or written, in German.
+std::string reasonText(std::error_code failure);
 
 int runTool(const std::vector<std::string>& args, ToolRun& run);

@@ -21,6 +21,9 @@ inline const std::string kLeft = std::string("\0K", 2);
 inline const std::string kRight = std::string("\0M", 2);
 inline const std::string kUp = std::string("\0H", 2);
 inline const std::string kDown = std::string("\0P", 2);
+// The last character of an extended key as a code: what the menu loop looks at.
+constexpr int kLeftCode = 75;
+constexpr int kRightCode = 77;
 }  // namespace keys
 
 // Raised from a key wait when SIGINT, SIGTERM or SIGHUP arrived: the run ends cleanly.
@@ -48,4 +51,7 @@ class Console {
   // Shows the screen and waits milliseconds (the 0.3 s highlight of a chosen answer).
   virtual void pause(const Screen& screen, int milliseconds) = 0;
   virtual LocalTime now() = 0;
+  // Whether SIGINT, SIGTERM or SIGHUP has arrived, for long work that never waits (the
+  // installer's copies) to stop at a point of its own choosing; the waits act on it themselves.
+  virtual bool endSignalled() const { return false; }
 };

@@ -33,6 +33,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n
 #include "console/cp437.h"
 #include "console/key_decoding.h"
 #include "console/terminal_look.h"
+#include "host/terminal_check.h"
+#include "host/write_all.h"
 
 namespace {
 
@@ -86,12 +88,7 @@ void releaseStderr() {
   ::lseek(gRestore.heldStderr, 0, SEEK_SET);
   for (;;) {
     ssize_t n = ::read(gRestore.heldStderr, buf, sizeof buf);
-    if (n <= 0) break;
-    for (ssize_t done = 0; done < n;) {
-      ssize_t w = ::write(STDERR_FILENO, buf + done, static_cast<std::size_t>(n - done));
-      if (w <= 0) break;
-      done += w;
-    }
+    if (n <= 0 || !writeAll(STDERR_FILENO, std::string_view(buf, static_cast<std::size_t>(n)))) break;
   }
   ::close(gRestore.heldStderr);
   gRestore.heldStderr = -1;
@@ -283,6 +280,8 @@ class TerminalConsole final : public Console {
     }
   }
 
+  bool endSignalled() const override { return gEndSignal != 0; }
+
   LocalTime now() override {
     std::time_t t = std::time(nullptr);
     std::tm tm{};
@@ -416,7 +415,7 @@ class TerminalConsole final : public Console {
 int runOnTerminal(const std::function<void(Console&)>& program) {
   const char* name = program_invocation_short_name;
   chooseLocale();
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+  if (!onTerminal()) {
     std::fprintf(stderr, "%s: Ein- und Ausgabe sind kein Terminal; bitte in einem Terminalfenster starten.\n",
                  name);
     return 2;

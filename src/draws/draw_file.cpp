@@ -3,13 +3,14 @@
 #include <string>
 
 #include "core/draw_file_format.h"
-#include "frame/number_entry.h"
 #include "state/text_files.h"
 
 void parseDrawFile(std::string_view bytes, DrawYear& year) {
   year.numberHits.fill(0);
   for (auto& week : year.drawNumbers) week.fill(0);
   const DrawFileContents contents = readDrawFile(bytes);
+  year.unreadText = contents.unreadText;
+  year.stopLine = contents.stopLine;
   int k = 0;
   year.nextWeek = 1;
   for (int x : contents.numbers) {
@@ -30,14 +31,14 @@ void loadDrawFile(Program& p) {
   parseDrawFile(bytes, p.year);
 }
 
-void selectYear(Program& p, int row, int column) {
+void selectYear(Program& p, const Field& field) {
   for (;;) {
-    readNumberField(p, row, column);
-    long long y = entryValue(p);
+    std::string digits = readDigits(p, field);
+    int y = digitsValue(digits);
     if (y > p.draw.currentYear || y < p.draw.firstYear) continue;
+    p.year.yearText = digits;
     break;
   }
-  p.year.yearText = p.ui.entryText;
   loadDrawFile(p);
 }
 

@@ -3,11 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "frame/number_entry.h"
 #include "state/program.h"
 
-// Asks the year in a number field at (row, column) of p.ui.fieldWidth digits until it lies in
-// firstYear..currentYear, sets yearText to the digits as typed and loads the year.
-void selectYear(Program& p, int row, int column);
+// Asks the year in the number field until it lies in firstYear..currentYear, sets yearText to
+// the digits as typed and loads the year.
+void selectYear(Program& p, const Field& field);
 
 // Reads the file yearText of the current directory into drawNumbers, numberHits, nextWeek.
 void loadDrawFile(Program& p);

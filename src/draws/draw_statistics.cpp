@@ -6,6 +6,7 @@
 #include "draws/year_prompt.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -13,26 +14,26 @@ namespace {
 
 constexpr int kPromptRow = 5;
 
-constexpr BoxGeometry kTitleBox{9, 31, 11, 10, 10, 28};
+constexpr BoxGeometry kTitleBox{9, 31, 11, 28};
 constexpr int kTitleRow = 10, kTitleColumn = 32;
 
-constexpr BoxGeometry kDecadeBox{12, 29, 21, 13, 20, 13};
+constexpr BoxGeometry kDecadeBox{12, 29, 21, 13};
 constexpr int kDecadeFirstRow = 15, kDecadeNameColumn = 31, kDecadeSumColumn = 38;
 
-constexpr BoxGeometry kParityBox{12, 45, 21, 13, 20, 16};
+constexpr BoxGeometry kParityBox{12, 45, 21, 16};
 constexpr int kParityLabelColumn = 46, kParitySumColumn = 57;
 
-constexpr BoxGeometry kEndDigitBox{9, 64, 21, 10, 20, 11};
+constexpr BoxGeometry kEndDigitBox{9, 64, 21, 11};
 constexpr int kEndDigitFirstRow = 11, kEndDigitLabelColumn = 66, kEndDigitSumColumn = 70;
 
 // A heading across the first inner row of a box, in grey on the accent colour.
 void showHeading(Program& p, const BoxGeometry& box, const std::string& text) {
-  printAt(p, box.firstInner, box.left + 1, kGrey, p.ui.accentColour, text);
+  printAt(p, box.firstInner(), box.left + 1, kGrey, p.ui.accentColour, text);
 }
 
 int sumOf(const Program& p, int first, int last, int step) {
   int sum = 0;
-  for (int x = first; x <= last; x += step) sum += p.year.numberHits[static_cast<std::size_t>(x)];
+  for (int x = first; x <= last; x += step) sum += at(p.year.numberHits, x);
   return sum;
 }
 
@@ -42,7 +43,7 @@ void showDecades(Program& p) {
   for (int d = 0; d <= 4; ++d) {
     int row = kDecadeFirstRow + d;
     printAt(p, row, kDecadeNameColumn, p.ui.itemColour, kGrey,
-            p.ui.decadeNames[static_cast<std::size_t>(d)] + " - ");
+            at(p.ui.decadeNames, d) + " - ");
     printAt(p, row, kDecadeSumColumn, p.ui.accentColour, kGrey,
             numberPrint(sumOf(p, 10 * d, 10 * d + 9, 1)));
   }
@@ -79,7 +80,7 @@ void showEndDigits(Program& p) {
 }  // namespace
 
 void showDrawStatistics(Program& p) {
-  showStatusLine(p, 5);
+  showStatusLine(p, kStatusEnterYear);
   askYear(p, kPromptRow, p.ui.itemColour, kGrey);
 
   drawMessageBox(p, kTitleBox);
@@ -90,6 +91,6 @@ void showDrawStatistics(Program& p) {
   showParityAndHalves(p);
   showEndDigits(p);
 
-  showStatusLine(p, 14);
+  showStatusLine(p, kStatusMainMenu);
   waitKey(p);
 }

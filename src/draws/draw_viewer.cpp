@@ -5,13 +5,14 @@
 #include "draws/year_prompt.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
 namespace {
 
 constexpr int kPromptRow = 3;
-constexpr BoxGeometry kViewerBox{2, 2, 23, 3, 22, 76};
+constexpr BoxGeometry kViewerBox{2, 2, 23, 76};
 constexpr int kHeaderRow = 3, kHeaderColumn = 15;
 // Three columns of 18 weeks, rows 5-22; a column is 26 wide.
 constexpr int kFirstWeekRow = 5, kPastLastWeekRow = 23, kFirstBase = 2, kColumnStep = 26;
@@ -30,7 +31,7 @@ void showWeekNumber(Program& p, int row, int base, int k, int x) {
 }  // namespace
 
 void viewDraws(Program& p) {
-  showStatusLine(p, 5);
+  showStatusLine(p, kStatusEnterYear);
   askYear(p, kPromptRow, p.ui.itemColour, kGrey);
 
   drawPlainBox(p, kViewerBox);
@@ -42,11 +43,11 @@ void viewDraws(Program& p) {
 
   int row = kFirstWeekRow, base = kFirstBase;
   for (int w = 1; w < p.year.nextWeek; ++w) {
-    const auto& draw = p.year.drawNumbers[static_cast<std::size_t>(w)];
+    const auto& draw = at(p.year.drawNumbers, w);
     // The label goes out again before every number: a two-digit first number covers the colon.
     for (int k = 1; k <= 6; ++k) {
       showWeekLabel(p, row, base, w);
-      showWeekNumber(p, row, base, k, draw[static_cast<std::size_t>(k)]);
+      showWeekNumber(p, row, base, k, at(draw, k));
     }
     if (++row == kPastLastWeekRow) {
       row = kFirstWeekRow;
@@ -54,6 +55,6 @@ void viewDraws(Program& p) {
     }
   }
 
-  showStatusLine(p, 14);
+  showStatusLine(p, kStatusMainMenu);
   waitKey(p);
 }

@@ -4,12 +4,13 @@
 
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
 namespace {
 
-constexpr BoxGeometry kHitBox{2, 3, 21, 3, 20, 23};
+constexpr BoxGeometry kHitBox{2, 3, 21, 23};
 constexpr int kHitFirstRow = 4, kHitLastRow = 20, kHitFirstBlock = 4, kHitBlockStep = 8;
 constexpr int kTitleRow = 3, kTitleColumn = 4;
 
@@ -22,7 +23,7 @@ void showHitBalance(Program& p) {
     printAt(p, row, x < 10 ? block + 1 : block, p.ui.itemColour, kGrey, numberText(x));
     printAt(p, row, block + 3, "-");
     printAt(p, row, block + 4, p.ui.accentColour, kGrey,
-            std::to_string(p.year.numberHits[static_cast<std::size_t>(x)]));
+            std::to_string(at(p.year.numberHits, x)));
     if (++row > kHitLastRow) {
       row = kHitFirstRow;
       block += kHitBlockStep;

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "core/draw_file_format.h"
 #include "draws/draw_file.h"
 #include "draws/utility_options.h"
 #include "draws/year_prompt.h"
@@ -15,20 +16,18 @@ using namespace colours;
 namespace {
 
 constexpr int kPromptRow = 4;
-constexpr BoxGeometry kCountBox{10, 53, 12, 11, 11, 20};
-constexpr int kStoreTitle = 2;
+constexpr BoxGeometry kCountBox{10, 53, 12, 20};
 
 }  // namespace
 
 void enterNewDraw(Program& p) {
-  showStatusLine(p, 9);
+  showStatusLine(p, kStatusNumbersBelowTen);
   // The status line's colours: 7 on the backdrop.
   askYear(p, kPromptRow, kGrey, p.ui.backdropColour);
 
-  p.ui.entryCount = 6;
   drawEntryGrid(p);
   drawMenuBox(p, kCountBox);
-  enterNumbers(p);
+  enterNumbers(p, 6);
 
   // The marks in ascending order are the draw.
   std::array<int, 6> draw{};
@@ -42,12 +41,20 @@ void enterNewDraw(Program& p) {
     mark = 0;
   }
 
-  p.ui.chooserTitles[kStoreTitle] =
-      "ACHTUNG: " + p.year.yearText + "  KW " + numberText(p.year.nextWeek) + "  SPEICHERN";
-  p.ui.chooserTitleIndex = kStoreTitle;
-  askYesNo(p);
-  if (p.ui.chooserAnswer == 0) return;
+  if (!askYesNo(p, "ACHTUNG: " + p.year.yearText + "  KW " + numberText(p.year.nextWeek) + "  SPEICHERN"))
+    return;
 
+  // A draw stored where the reader never looks would be lost, and the same week offered again.
+  if (p.year.nextWeek > kMostDrawsPerYear) {
+    showFault(p, "Ziehung NICHT gespeichert : Jahr " + p.year.yearText + " hat schon " +
+                     std::to_string(kMostDrawsPerYear) + " Ziehungen");
+    return;
+  }
+  if (p.year.unreadText) {
+    showFault(p, "Ziehung NICHT gespeichert : Datei " + p.year.yearText + " unlesbar ab Zeile " +
+                     std::to_string(p.year.stopLine));
+    return;
+  }
   try {
     appendDraw(p, draw);
   } catch (const ProgramError&) {
@@ -55,6 +62,6 @@ void enterNewDraw(Program& p) {
     showFault(p, "Ziehung NICHT gespeichert : Fehler beim Schreiben");
     return;
   }
-  showStatusLine(p, 14);
+  showStatusLine(p, kStatusMainMenu);
   waitKey(p);
 }

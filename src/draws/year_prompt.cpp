@@ -9,6 +9,5 @@ constexpr int kPromptColumn = 43, kYearColumn = 56, kYearWidth = 5;
 
 void askYear(Program& p, int row, int fg, int bg) {
   printAt(p, row, kPromptColumn, fg, bg, "Jahr bitte :        ");
-  p.ui.fieldWidth = kYearWidth;
-  selectYear(p, row, kYearColumn);
+  selectYear(p, {row, kYearColumn, kYearWidth});
 }

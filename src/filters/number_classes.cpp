@@ -1,11 +1,12 @@
 #include "filters/number_classes.h"
+#include "state/tables.h"
 
 void countNumberClasses(Program& p, int n) {
   NumberSet& s = p.set;
-  s.decadeCount[static_cast<std::size_t>(n / 10)] += 1;
+  at(s.decadeCount, n / 10) += 1;
   if (n < 25) s.lowCount += 1;
   if (n > 24) s.highCount += 1;
-  s.endDigitCount[static_cast<std::size_t>(n % 10)] += 1;
-  s.evenCount += p.parityFlags[kEvenRow][static_cast<std::size_t>(n)];
-  s.oddCount += p.parityFlags[kOddRow][static_cast<std::size_t>(n)];
+  at(s.endDigitCount, n % 10) += 1;
+  s.evenCount += at(p.parityFlags[kEvenRow], n);
+  s.oddCount += at(p.parityFlags[kOddRow], n);
 }

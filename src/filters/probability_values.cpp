@@ -15,12 +15,10 @@ using namespace colours;
 
 namespace {
 
-constexpr BoxGeometry kValueBox{13, 18, 21, 14, 20, 58};
+constexpr BoxGeometry kValueBox{13, 18, 21, 58};
 constexpr int kTitleRow = 14, kTitleColumn = 19;
 constexpr int kCountRow = 16, kOldRow = 18, kFieldRow = 20;
 constexpr int kParkRow = 23, kParkColumn = 3;
-constexpr int kRangeStatus = 3;
-constexpr int kValuesChooser = 1;
 constexpr int kRowSize = 6;
 constexpr int kNoLimit = 9;  // end digits: the count alone bounds the value
 
@@ -28,7 +26,7 @@ constexpr int kBlinkingCursor = kGrey + kBlink;
 
 void drawValueFrame(Program& p) {
   drawMarkedGrid(p);
-  showStatusLine(p, kRangeStatus);
+  showStatusLine(p, kStatusValueRange);
 }
 
 // Steps 1-2 of every screen: false (after the message) when no set exists.
@@ -56,10 +54,9 @@ int readClassValue(Program& p, int column, int count, int highest, int cursorFg,
   for (;;) {
     printAt(p, kFieldRow, column, cursorFg, p.ui.itemColour, "_");
     if (parkCursor) p.screen.locate(kParkRow, kParkColumn);
-    waitDigitKey(p);
-    int v = p.ui.lastKey[0] - '0';
+    const int v = waitDigitKey(p);
     if (v <= highest && v <= count) {
-      printAt(p, kFieldRow, column, kGrey, p.ui.itemColour, p.ui.lastKey);
+      printAt(p, kFieldRow, column, kGrey, p.ui.itemColour, std::to_string(v));
       return v;
     }
   }
@@ -69,14 +66,12 @@ int readClassValue(Program& p, int column, int count, int highest, int cursorFg,
 bool sumReachesRow(Program& p, int sum) {
   if (sum >= kRowSize) return true;
   showValueSumTooSmall(p);
-  showStatusLine(p, kRangeStatus);
+  showStatusLine(p, kStatusValueRange);
   return false;
 }
 
 bool confirmValues(Program& p) {
-  p.ui.chooserTitleIndex = kValuesChooser;
-  askYesNo(p);
-  return p.ui.chooserAnswer == 1;
+  return askYesNo(p, "   W e r t e    s i c h e r n  : ");
 }
 
 // The decade and end-digit screens: one column of the header per class.

@@ -12,6 +12,7 @@
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -22,10 +23,8 @@ constexpr int kSizeRow = 3, kSizeLabelColumn = 9, kSizeColumn = 22;
 
 constexpr int kBalanceYearRow = 20, kBalanceYearColumn = 21;
 
-constexpr BoxGeometry kEntryBox{10, 53, 12, 11, 11, 20};
+constexpr BoxGeometry kEntryBox{10, 53, 12, 20};
 
-constexpr int kSizeStatus = 1, kEntryStatus = 9;
-constexpr int kSetChooser = 2;
 
 void discardSet(Program& p) {
   NumberSet& s = p.set;
@@ -38,12 +37,10 @@ void discardSet(Program& p) {
 }
 
 int askSetSize(Program& p) {
-  p.ui.fieldWidth = 2;
   for (;;) {
     printAt(p, kSizeRow, kSizeLabelColumn, p.ui.itemColour, kGrey, "Zahlenmenge:   ");
-    readNumberField(p, kSizeRow, kSizeColumn);
-    long long m = entryValue(p);
-    if (m >= kSmallestSet && m <= kLargestSet) return static_cast<int>(m);
+    int m = readNumber(p, {kSizeRow, kSizeColumn, 2});
+    if (m >= kSmallestSet && m <= kLargestSet) return m;
   }
 }
 
@@ -87,8 +84,8 @@ void storeSystemNumbers(Program& p, int m) {
   s.systemNumberCount = m;
   int k = 0;
   for (int x = 1; x <= p.highestNumber; ++x) {
-    if (p.ui.numberMarks[static_cast<std::size_t>(x)] != 1) continue;
-    s.workNumbers[static_cast<std::size_t>(++k)] = x;
+    if (at(p.ui.numberMarks, x) != 1) continue;
+    at(s.workNumbers, ++k) = x;
     countNumberClasses(p, x);
   }
   std::copy_n(s.workNumbers.begin() + 1, m, s.systemNumbers.begin() + 1);
@@ -104,7 +101,7 @@ void storeSystemNumbers(Program& p, int m) {
 
 void defineSystemNumbers(Program& p) {
   discardSet(p);
-  showStatusLine(p, kSizeStatus);
+  showStatusLine(p, kStatusFullSystemRange);
   p.ui.numberMarks.fill(0);
   drawMarkedGrid(p);
 
@@ -117,13 +114,9 @@ void defineSystemNumbers(Program& p) {
   p.set.fullRowCount = fullRowCountOf(m);
 
   drawMenuBox(p, kEntryBox);
-  showStatusLine(p, kEntryStatus);
-  p.ui.markCount = m;
-  enterMarkedNumbers(p);
+  showStatusLine(p, kStatusNumbersBelowTen);
+  enterMarkedNumbers(p, m);
 
-  p.ui.chooserTitles[kSetChooser] = "    Lottozahlen   sichern   :";
-  p.ui.chooserTitleIndex = kSetChooser;
-  askYesNo(p);
-  if (p.ui.chooserAnswer != 1) return;
+  if (!askYesNo(p, "    Lottozahlen   sichern   :")) return;
   storeSystemNumbers(p, m);
 }

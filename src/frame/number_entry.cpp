@@ -5,12 +5,13 @@
 
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
 namespace {
 
-constexpr BoxGeometry kGridBox{2, 53, 10, 3, 9, 20};
+constexpr BoxGeometry kGridBox{2, 53, 10, 20};
 constexpr int kCountRow = 11, kCountLabelColumn = 54, kCountColumn = 60, kFieldColumn = 71;
 
 std::string gridText(int n) { return n < 10 ? " " + std::to_string(n) : std::to_string(n); }
@@ -18,7 +19,7 @@ std::string gridText(int n) { return n < 10 ? " " + std::to_string(n) : std::to_
 void drawGrid(Program& p, const std::array<int, 51>* marks) {
   drawMenuBox(p, kGridBox);
   for (int n = 1; n <= p.highestNumber; ++n) {
-    bool marked = marks && (*marks)[static_cast<std::size_t>(n)] == 1;
+    bool marked = marks && at((*marks), n) == 1;
     if (marked)
       p.screen.color(kGrey, p.ui.itemColour);
     else
@@ -31,28 +32,24 @@ void drawGrid(Program& p, const std::array<int, 51>* marks) {
 void enterInto(Program& p, std::array<int, 51>& marks, int count) {
   printAt(p, kCountRow, kCountLabelColumn, p.ui.accentColour, kGrey, "Menge:     Zahl:");
   int i = 1;
-  int savedWidth = p.ui.fieldWidth;
   while (i <= count) {
     int k = count - i + 1;
     p.screen.color(p.ui.accentColour, kGrey);
     printAt(p, kCountRow, kCountColumn, (k <= 9 ? " " : "") + numberText(k));
-    p.ui.fieldWidth = 2;
-    readNumberField(p, kCountRow, kFieldColumn);
-    long long n = entryValue(p);
+    int n = readNumber(p, {kCountRow, kFieldColumn, 2});
     if (n < 1 || n > p.highestNumber) continue;
-    auto& mark = marks[static_cast<std::size_t>(n)];
+    auto& mark = at(marks, n);
     if (mark == 1) {
       mark = 0;
-      showGridNumber(p, static_cast<int>(n), p.ui.itemColour, kGrey, p.highestNumber);
+      showGridNumber(p, n, p.ui.itemColour, kGrey, p.highestNumber);
       --i;
       continue;
     }
     mark = 1;
-    showGridNumber(p, static_cast<int>(n), kGrey, p.ui.itemColour, p.highestNumber);
+    showGridNumber(p, n, kGrey, p.ui.itemColour, p.highestNumber);
     p.screen.color(p.ui.itemColour, kGrey);
     ++i;
   }
-  p.ui.fieldWidth = savedWidth;
 }
 
 }  // namespace
@@ -60,22 +57,21 @@ void enterInto(Program& p, std::array<int, 51>& marks, int count) {
 int gridRow(int n) { return 3 + (n - 1) / 7; }
 int gridColumn(int n) { return 54 + 3 * ((n - 1) % 7); }
 
-long long entryValue(const Program& p) {
-  long long v = 0;
-  for (char c : p.ui.entryText) v = v * 10 + (c - '0');
+int digitsValue(const std::string& digits) {
+  int v = 0;
+  for (char c : digits) v = v * 10 + (c - '0');
   return v;
 }
 
-void readNumberField(Program& p, int row, int column) {
-  const int width = p.ui.fieldWidth;
+std::string readDigits(Program& p, const Field& f) {
   for (;;) {
-    p.ui.entryText.clear();
+    std::string digits;
     int pos = 0;
-    p.screen.locate(row, column);
-    p.screen.printChar(' ', width);
+    p.screen.locate(f.row, f.column);
+    p.screen.printChar(' ', f.width);
     bool restart = false;
     for (;;) {
-      printAt(p, row, column + pos, p.ui.itemColour + kBlink, kGrey, "_");
+      printAt(p, f.row, f.column + pos, p.ui.itemColour + kBlink, kGrey, "_");
       auto key = p.console.readKey(p.screen, -1);
       p.ui.lastKey = key.value_or("");
       const std::string& k = p.ui.lastKey;
@@ -85,17 +81,25 @@ void readNumberField(Program& p, int row, int column) {
         break;
       }
       if (k.size() != 1 || k[0] < '0' || k[0] > '9') continue;
-      printAt(p, row, column + pos, p.ui.itemColour, kGrey, k);
-      p.ui.entryText += k;
-      if (++pos >= width) break;
+      printAt(p, f.row, f.column + pos, p.ui.itemColour, kGrey, k);
+      digits += k;
+      if (++pos >= f.width) break;
     }
     if (restart) continue;
     p.screen.color(p.ui.itemColour, kGrey);
-    if (p.ui.entryText.empty() || p.ui.entryText == "00") continue;
-    printAt(p, row, column - 1, numberPrint(entryValue(p)));
-    return;
+    if (digits.empty() || digits == "00") continue;
+    printAt(p, f.row, f.column - 1, numberPrint(digitsValue(digits)));
+    return digits;
   }
 }
+
+int readNumber(Program& p, const Field& f) { return digitsValue(readDigits(p, f)); }
+
+void readNumberField(Program& p, int row, int column) {
+  p.ui.entryText = readDigits(p, {row, column, p.ui.fieldWidth});
+}
+
+long long entryValue(const Program& p) { return digitsValue(p.ui.entryText); }
 
 void drawEntryGrid(Program& p) {
   p.ui.entryMarks.fill(0);
@@ -104,9 +108,9 @@ void drawEntryGrid(Program& p) {
 
 void drawMarkedGrid(Program& p) { drawGrid(p, &p.ui.numberMarks); }
 
-void enterNumbers(Program& p) { enterInto(p, p.ui.entryMarks, p.ui.entryCount); }
+void enterNumbers(Program& p, int count) { enterInto(p, p.ui.entryMarks, count); }
 
-void enterMarkedNumbers(Program& p) { enterInto(p, p.ui.numberMarks, p.ui.markCount); }
+void enterMarkedNumbers(Program& p, int count) { enterInto(p, p.ui.numberMarks, count); }
 
 void showGridNumber(Program& p, int n, int fg, int bg, int largest) {
   p.screen.color(fg, bg);

@@ -1,18 +1,33 @@
 #pragma once
 // The number field and the 7 x 7 grid of the numbers 1-49.
+#include <string>
+
 #include "state/program.h"
 
-// Reads digits into entryText at (row, column), p.ui.fieldWidth wide; never empty, never "00".
+// A number field: where it stands and how many digits it takes.
+struct Field {
+  int row, column, width;
+};
+
+// Reads the digits of a field as typed (Enter ends early, Esc starts again); never empty,
+// never "00". The value is printed back one column to the left of the field.
+std::string readDigits(Program& p, const Field& f);
+// The value of the digits read by readDigits.
+int readNumber(Program& p, const Field& f);
+// The value of a string of digits.
+int digitsValue(const std::string& digits);
+
+// The same field with its width in p.ui.fieldWidth and its digits left in p.ui.entryText,
+// for the routines that read them from there.
 void readNumberField(Program& p, int row, int column);
-// The value of entryText (digits as typed).
 long long entryValue(const Program& p);
 
 void drawEntryGrid(Program& p);
 void drawMarkedGrid(Program& p);
-// entryCount more numbers marked in entryMarks; a number typed again is unmarked.
-void enterNumbers(Program& p);
-// markCount more numbers marked in numberMarks.
-void enterMarkedNumbers(Program& p);
+// count more numbers marked in entryMarks; a number typed again is unmarked.
+void enterNumbers(Program& p, int count);
+// count more numbers marked in numberMarks.
+void enterMarkedNumbers(Program& p, int count);
 void showGridNumber(Program& p, int n, int fg, int bg, int largest);
 
 // The grid place of number n (1-49).

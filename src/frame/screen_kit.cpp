@@ -28,7 +28,7 @@ void drawBox(Program& p, const BoxGeometry& g, const FrameChars& f, int fg, int 
   s.printChar(f.topLeft);
   s.printChar(f.horizontal, g.width);
   s.printChar(f.topRight);
-  for (int r = g.firstInner; r <= g.lastInner; ++r) {
+  for (int r = g.firstInner(); r <= g.lastInner(); ++r) {
     s.color(fg, bg);
     s.locate(r, g.left);
     s.printChar(f.vertical);
@@ -51,6 +51,11 @@ void drawBox(Program& p, const BoxGeometry& g, const FrameChars& f, int fg, int 
     s.printChar(kShadow, g.width + 1);
   }
 }
+
+// The one-line notice under the menus: the missing-set message and our own faults.
+constexpr BoxGeometry kNoticeBox{12, 8, 14, 61};
+// The Ja/Nein box of askYesNo.
+constexpr BoxGeometry kChooserBox{14, 25, 18, 33};
 
 struct MessageForm {
   BoxGeometry box;
@@ -147,7 +152,7 @@ void eraseBox(Program& p, const BoxGeometry& g) {
 
 void showStatusLine(Program& p) {
   p.screen.color(kGrey, p.ui.backdropColour);
-  printAt(p, 24, 2, p.ui.statusTexts[4]);
+  printAt(p, 24, 2, p.ui.statusTexts[kStatusEmpty]);
   printAt(p, 24, 2, p.ui.statusTexts[static_cast<std::size_t>(p.ui.statusIndex)]);
 }
 
@@ -157,40 +162,41 @@ void showStatusLine(Program& p, int statusIndex) {
 }
 
 void showNoSystemNumbers(Program& p) {
-  showMessage(p, {{12, 8, 14, 13, 13, 61}, 13, 9,
-                  "  Keine Systemzahlen vorhanden : Filter-Option 1  ausführen  ", nullptr, 14});
+  showMessage(p, {kNoticeBox, 13, 9,
+                  "  Keine Systemzahlen vorhanden : Filter-Option 1  ausführen  ", nullptr, kStatusMainMenu});
 }
 
 void showValueSumTooSmall(Program& p) {
-  showMessage(p, {{16, 19, 18, 17, 17, 54}, 17, 20,
-                  " Die Wahrscheinliche WERT-Summe ist kleiner als  6 !  ", nullptr, 13});
+  showMessage(p, {{16, 19, 18, 54}, 17, 20,
+                  " Die Wahrscheinliche WERT-Summe ist kleiner als  6 !  ", nullptr, kStatusRepeatEntry});
 }
 
 void showNoSolution(Program& p) {
-  showMessage(p, {{16, 8, 19, 17, 18, 64}, 17, 10,
+  showMessage(p, {{16, 8, 19, 64}, 17, 10,
                   "Ihre definierte Filter Wahrscheinlickeits-Werte  ergeben keine",
-                  "mathematische  Lösung . Versuchen  Sie  mit  höhere    Werte !", 14});
+                  "mathematische  Lösung . Versuchen  Sie  mit  höhere    Werte !", kStatusMainMenu});
 }
 
 void showFault(Program& p, const std::string& text) {
-  drawMessageBox(p, {12, 8, 14, 13, 13, 61});
-  std::string line = text.substr(0, 61);
-  int column = 9 + (61 - static_cast<int>(cp437::fromUtf8(line).size())) / 2;
-  printAt(p, 13, column, kGrey, p.ui.itemColour, line);
+  drawMessageBox(p, kNoticeBox);
+  std::string line = text.substr(0, static_cast<std::size_t>(kNoticeBox.width));
+  int column = kNoticeBox.left + 1 + (kNoticeBox.width - static_cast<int>(cp437::fromUtf8(line).size())) / 2;
+  printAt(p, kNoticeBox.firstInner(), column, kGrey, p.ui.itemColour, line);
   beep(p);
-  showStatusLine(p, 14);
+  showStatusLine(p, kStatusMainMenu);
   waitKey(p);
 }
 
-void waitKey(Program& p) {
+std::string waitKey(Program& p) {
   auto key = p.console.readKey(p.screen, -1);
   p.ui.lastKey = key.value_or("");
+  return p.ui.lastKey;
 }
 
-void waitDigitKey(Program& p) {
+int waitDigitKey(Program& p) {
   for (;;) {
-    waitKey(p);
-    if (p.ui.lastKey.size() == 1 && p.ui.lastKey[0] >= '0' && p.ui.lastKey[0] <= '9') return;
+    const std::string key = waitKey(p);
+    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return key[0] - '0';
   }
 }
 
@@ -198,54 +204,50 @@ void beep(Program& p) { p.console.beep(); }
 
 void pauseShort(Program& p) { p.console.pause(p.screen, 300); }
 
-void askYesNo(Program& p) {
+bool askYesNo(Program& p, std::string_view title) {
+  const int answers = kChooserBox.lastInner();
   for (;;) {
-    drawMessageBox(p, {14, 25, 18, 15, 17, 33});
-    printAt(p, 15, 26, kGrey, kBlack, p.ui.chooserTitles[static_cast<std::size_t>(p.ui.chooserTitleIndex)]);
-    p.screen.locate(16, 26);
-    p.screen.printChar('-', 33);
-    printAt(p, 17, 27, kGrey, p.ui.itemColour, "    Ja    ");
-    printAt(p, 17, 49, "  Nein   ");
-    showStatusLine(p, 4);
-    waitKey(p);
+    drawMessageBox(p, kChooserBox);
+    printAt(p, kChooserBox.firstInner(), 26, kGrey, kBlack, std::string(title));
+    p.screen.locate(kChooserBox.firstInner() + 1, 26);
+    p.screen.printChar('-', kChooserBox.width);
+    printAt(p, answers, 27, kGrey, p.ui.itemColour, "    Ja    ");
+    printAt(p, answers, 49, "  Nein   ");
+    showStatusLine(p, kStatusEmpty);
+    const std::string key = waitKey(p);
     p.screen.color(kBlack, kGrey);
-    if (isYes(p.ui.lastKey)) {
-      p.ui.chooserAnswer = 1;
-      printAt(p, 17, 27, "    Ja    ");
+    if (isYes(key)) {
+      printAt(p, answers, 27, "    Ja    ");
       pauseShort(p);
-      return;
+      return true;
     }
-    if (isNo(p.ui.lastKey)) {
-      p.ui.chooserAnswer = 0;
-      printAt(p, 17, 49, "  Nein   ");
+    if (isNo(key)) {
+      printAt(p, answers, 49, "  Nein   ");
       pauseShort(p);
-      return;
+      return false;
     }
   }
 }
 
-void askYesNoAt(Program& p, int row, int column, int width) {
+bool askYesNoAt(Program& p, int row, int column, int width, std::string_view heading, int statusIndex) {
   for (;;) {
-    showStatusLine(p, 4);
-    if (p.ui.chooserHeading == " Noch ein Test : ") showStatusLine(p, 11);
-    printAt(p, row, column, kGrey, kBlack, p.ui.chooserHeading);
+    showStatusLine(p, statusIndex);
+    printAt(p, row, column, kGrey, kBlack, std::string(heading));
     p.screen.locate(row + 1, column);
     p.screen.printChar('-', width);
     printAt(p, row + 2, column + 1, kGrey, p.ui.itemColour, "  Ja  ");
     printAt(p, row + 2, column + width - 7, " Nein ");
     p.screen.color(kBlack, kGrey);
-    waitKey(p);
-    if (isYes(p.ui.lastKey)) {
-      p.ui.chooserAnswer = 1;
+    const std::string key = waitKey(p);
+    if (isYes(key)) {
       printAt(p, row + 2, column + 1, kBlack, kGrey, "  Ja  ");
       pauseShort(p);
-      return;
+      return true;
     }
-    if (isNo(p.ui.lastKey)) {
-      p.ui.chooserAnswer = 0;
+    if (isNo(key)) {
       printAt(p, row + 2, column + width - 7, kBlack, kGrey, " Nein ");
       pauseShort(p);
-      return;
+      return false;
     }
   }
 }

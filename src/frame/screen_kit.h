@@ -2,11 +2,24 @@
 // The screen elements every screen is built from: border, menu screen, boxes, status line,
 // messages, key waits and the Ja/Nein choosers.
 #include <string>
+#include <string_view>
 
 #include "state/program.h"
 
+// A box from its edges: the frame on rows top and bottom, the inner lines between them, width
+// inner columns from left + 1 on.
 struct BoxGeometry {
-  int top, left, bottom, firstInner, lastInner, width;
+  int top, left, bottom, width;
+
+  constexpr BoxGeometry(int topRow, int leftColumn, int bottomRow, int innerWidth)
+      : top(topRow), left(leftColumn), bottom(bottomRow), width(innerWidth) {}
+  // The earlier form that named the inner lines as well; they are always the lines between the
+  // edges, so they are not kept.
+  constexpr BoxGeometry(int topRow, int leftColumn, int bottomRow, int, int, int innerWidth)
+      : BoxGeometry(topRow, leftColumn, bottomRow, innerWidth) {}
+
+  constexpr int firstInner() const { return top + 1; }
+  constexpr int lastInner() const { return bottom - 1; }
 };
 
 namespace colours {
@@ -25,6 +38,7 @@ void drawMenuBox(Program& p, const BoxGeometry& g);
 void drawPlainBox(Program& p, const BoxGeometry& g);
 void drawMessageBox(Program& p, const BoxGeometry& g);
 void eraseBox(Program& p, const BoxGeometry& g);
+// The status line of row 24: one of the status texts (StatusText), drawn over a blank line.
 void showStatusLine(Program& p);
 void showStatusLine(Program& p, int statusIndex);
 
@@ -33,16 +47,22 @@ void showValueSumTooSmall(Program& p);
 void showNoSolution(Program& p);
 
 // A message box of our own for faults the player must know of (a draw or report not stored):
-// beep, the text in the box of the missing-set message, status text 14, a key.
+// beep, the text in the box of the missing-set message, the main-menu status text, a key.
 void showFault(Program& p, const std::string& text);
 
-void waitKey(Program& p);
-void waitDigitKey(Program& p);
+// The next key; it stays in p.ui.lastKey for the routines that look at it later.
+std::string waitKey(Program& p);
+// The next digit key as its value 0-9; every other key is dropped.
+int waitDigitKey(Program& p);
 void beep(Program& p);
 void pauseShort(Program& p);  // the 0.3 s highlight of a chosen answer
 
-void askYesNo(Program& p);
-void askYesNoAt(Program& p, int row, int column, int width);
+// The Ja/Nein box under its title; true for Ja (j, J, Enter), false for Nein (n, N, Esc).
+bool askYesNo(Program& p, std::string_view title);
+// The Ja/Nein choice in place: heading at (row, column), a rule width wide under it, the
+// answers below; the status line shows the given text while it waits.
+bool askYesNoAt(Program& p, int row, int column, int width, std::string_view heading,
+                int statusIndex = kStatusEmpty);
 
 // The last character of a key as a code (0-255); the menus look only at this.
 int lastKeyCode(const std::string& key);

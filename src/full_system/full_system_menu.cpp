@@ -3,12 +3,11 @@
 #include "frame/screen_kit.h"
 #include "full_system/row_engine.h"
 #include "full_system/row_statistics.h"
-#include "full_system/row_test.h"
-#include "full_system/system_report.h"
+#include "state/tables.h"
 
 void copyWorkNumbers(Program& p) {
   for (int k = 1; k <= p.set.systemNumberCount; ++k)
-    p.set.workNumbers[static_cast<std::size_t>(k)] = p.set.systemNumbers[static_cast<std::size_t>(k)];
+    at(p.set.workNumbers, k) = at(p.set.systemNumbers, k);
 }
 
 void enterFullSystemMenu(Program& p) {
@@ -18,21 +17,18 @@ void enterFullSystemMenu(Program& p) {
   r.rowNumber = 0;
   r.showRows = 0;
   r.reducedCount = 0;
-  showStatusLine(p, 0);
+  showStatusLine(p, kStatusMenu);
 }
 
-void dispatchFullSystemMenu(Program& p) {
-  copyWorkNumbers(p);
-  const std::string& key = p.ui.lastKey;
-  if (key == "1") {
-    p.run.showRows = 1;
-    runFullSystem(p);
-  } else if (key == "2") {
-    runFullSystem(p);
-    showRowStatistics(p);
-  } else if (key == "3") {
-    runRowTest(p);
-  } else if (key == "4") {
-    saveFullSystem(p);
-  }
+void showRowsOf(Program& p, void (*run)(Program&)) {
+  p.run.showRows = 1;
+  run(p);
 }
+
+void countRowsOf(Program& p, void (*run)(Program&)) {
+  run(p);
+  showRowStatistics(p);
+}
+
+void showFullSystemRows(Program& p) { showRowsOf(p, runFullSystem); }
+void countFullSystemRows(Program& p) { countRowsOf(p, runFullSystem); }

@@ -52,6 +52,8 @@ void showHitCounts(Program& p) {
 
 }  // namespace
 
+void runRowTest(Program& p) { runRowTest(p, runFullSystem); }
+
 void runRowTest(Program& p, void (*runSystem)(Program&)) {
   drawMenuBox(p, kTestBox);
   showStatusLine(p, 10);

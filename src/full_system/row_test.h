@@ -9,5 +9,7 @@
 constexpr std::array<int, 9> hitColumns{68, 62, 56, 50, 37, 31, 19, 43, 24};
 
 // VOLLSYSTEM and SPARSYSTEM option 3: reads the numbers, runs the system of the menu in test
-// mode (the full system, or what the SPARSYSTEM menu passes) and shows the nine hit counts.
-void runRowTest(Program& p, void (*runSystem)(Program&) = runFullSystem);
+// mode and shows the nine hit counts. The SPARSYSTEM menu passes its run (the version asked,
+// then the reduced system); VOLLSYSTEM runs the full system.
+void runRowTest(Program& p, void (*runSystem)(Program&));
+void runRowTest(Program& p);

@@ -1,40 +1,30 @@
 #include "full_system/system_report.h"
 
 #include "frame/line_input.h"
+#include "frame/report_name.h"
 #include "frame/screen_kit.h"
 #include "full_system/row_engine.h"
 #include "state/cp437_text.h"
 #include "state/directories.h"
 #include "state/print_form.h"
 #include "state/program_error.h"
+#include "state/tables.h"
 
 namespace {
 
-constexpr BoxGeometry kNameBox{15, 25, 17, 16, 16, 25};
+constexpr BoxGeometry kNameBox{15, 25, 17, 25};
 constexpr int kNameRow = 16, kNameColumn = 27;
 // The name is typed from column 35 up to the right edge of the name box (column 50).
 constexpr int kLongestName = 16;
-constexpr const char* kReportDirectory = "\\quintob2\\erfindung";
 constexpr const char* kIncompleteReport = "Schreibfehler : Bericht nur unvollständig gespeichert";
 constexpr const char* kReportNotSaved = "Schreibfehler : Bericht nicht gespeichert";
 
-// Name box, name, report directory, open: the steps that start again on a refused name.
-void openReportByName(Program& p) {
-  for (;;) {
-    try {
-      p.save.activeSave = 1;
-      showStatusLine(p, 4);
-      drawMenuBox(p, kNameBox);
-      printAt(p, kNameRow, kNameColumn, "NAME: ? ");
-      p.save.saveName = reportNameOf(readLine(p, kLongestName));
-      changeDirectory(p, kReportDirectory);
-      p.save.file = ReportFile(p.currentDirectory, p.save.saveName);
-      return;
-    } catch (const ProgramError& e) {
-      if (e.number != errors::kBadFileName && e.number != errors::kDiskNotReady) throw;
-      beep(p);
-    }
-  }
+// The name box, drawn again whenever the name is asked again.
+std::string askSystemReportName(Program& p) {
+  showStatusLine(p, kStatusEmpty);
+  drawMenuBox(p, kNameBox);
+  printAt(p, kNameRow, kNameColumn, "NAME: ? ");
+  return reportNameOf(readLine(p, kLongestName));
 }
 
 std::string valuesLine(const char* label, const int* values, int count) {
@@ -61,7 +51,7 @@ std::string saveHeaderText(const Program& p) {
   const SaveState& save = p.save;
   const int n = s.systemNumberCount;
   std::string numbers;
-  for (int k = 1; k <= n; ++k) numbers += numberPrint(s.workNumbers[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= n; ++k) numbers += numberPrint(at(s.workNumbers, k));
   const int digits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   const std::string lines[] = {
       "",
@@ -93,7 +83,7 @@ std::string saveHeaderText(const Program& p) {
 }
 
 void writeSaveHeader(Program& p) {
-  openReportByName(p);
+  p.save.file = openNamedReport(p, SaveState::kSystemReport, askSystemReportName);
   p.save.file.write(saveHeaderText(p));
 }
 
@@ -125,7 +115,7 @@ void writeReport(Program& p, void (*writingRun)(Program&, PageSink&)) {
     return;
   }
   eraseBox(p, kNameBox);
-  showStatusLine(p, 14);
+  showStatusLine(p, kStatusMainMenu);
   waitKey(p);
   p.save.activeSave = 0;
 }

@@ -35,6 +35,11 @@ UniqueFd createTemporary(int dirFd, std::string_view name, std::string& tempName
 
 std::error_code replaceFile(const std::filesystem::path& dir, std::string_view name,
                             std::string_view bytes) {
+  return replaceFileWith(dir, name, kFileMode, [bytes](int fd) { return writeAll(fd, bytes); });
+}
+
+std::error_code replaceFileWith(const std::filesystem::path& dir, std::string_view name, mode_t mode,
+                                const std::function<bool(int fd)>& fill) {
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos)
     return {EINVAL, std::generic_category()};
   UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -53,7 +58,7 @@ std::error_code replaceFile(const std::filesystem::path& dir, std::string_view n
   UniqueFd out = createTemporary(dirFd.get(), name, tempName);
   if (!out) return lastError();
   std::error_code failure;
-  if (!writeAll(out.get(), bytes) || ::fchmod(out.get(), kFileMode) != 0 || ::fsync(out.get()) != 0)
+  if (!fill(out.get()) || ::fchmod(out.get(), mode) != 0 || ::fsync(out.get()) != 0)
     failure = lastError();
   if (!out.close() && !failure) failure = lastError();
   if (!failure && ::renameat(dirFd.get(), tempName.c_str(), dirFd.get(), std::string(name).c_str()) != 0)

@@ -2,7 +2,10 @@
 // Replacing a whole file so that a crash or a full disk at any moment leaves either the old or
 // the new file: the bytes go to a temporary file in the same directory, are flushed to the disk
 // and renamed over the name. Never through a symbolic link.
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <system_error>
 
@@ -12,3 +15,9 @@
 // failure; on failure the old file is unchanged and no temporary file is left.
 std::error_code replaceFile(const std::filesystem::path& dir, std::string_view name,
                             std::string_view bytes);
+
+// The same with the contents written by `fill` into the temporary file (false: it failed, errno
+// tells why) and the given mode, set before the rename: a file of any size is either whole
+// under its name or not there.
+std::error_code replaceFileWith(const std::filesystem::path& dir, std::string_view name, mode_t mode,
+                                const std::function<bool(int fd)>& fill);

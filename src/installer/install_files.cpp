@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "host/atomic_file.h"
+#include "host/unique_fd.h"
 #include "host/write_all.h"
 
 namespace fs = std::filesystem;
@@ -24,26 +27,16 @@ std::string notCopied(const fs::path& source, int error) {
   return "Datei nicht kopiert - " + source.string() + ": " + std::strerror(error);
 }
 
-// Copies the open source into a new target; on failure the partial target is removed (the
-// target directories are the installer's own, created moments before).
-int copyContents(int in, const fs::path& target, mode_t mode) {
-  int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (out < 0) return errno;
+// Streams the open source into the temporary file of the copy.
+bool copyContents(int in, int out) {
   char buffer[1 << 16];
-  int error = 0;
   for (;;) {
     ssize_t n = ::read(in, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = errno;
-    if (n <= 0) break;
-    if (!writeAll(out, std::string_view(buffer, static_cast<std::size_t>(n)))) {
-      error = errno != 0 ? errno : EIO;
-      break;
-    }
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!writeAll(out, std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
   }
-  if (::close(out) != 0 && error == 0) error = errno;
-  if (error != 0) ::unlink(target.c_str());
-  return error;
 }
 
 }  // namespace
@@ -69,32 +62,28 @@ void createYearFiles(int step, const fs::path& dir, int first, int last) {
 }
 
 std::optional<std::string> copyFile(const fs::path& source, const fs::path& targetDir) {
-  int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return errno == ENOENT || errno == ENOTDIR ? notFound(source) : notCopied(source, errno);
+  UniqueFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in) return errno == ENOENT || errno == ENOTDIR ? notFound(source) : notCopied(source, errno);
   struct stat st{};
-  int error = 0;
-  if (::fstat(in, &st) != 0)
-    error = errno;
-  else if (!S_ISREG(st.st_mode))
-    error = EISDIR;
-  else
-    error = copyContents(in, targetDir / source.filename(), st.st_mode & 0777);
-  ::close(in);
-  if (error == EISDIR) return notFound(source);
-  if (error != 0) return notCopied(source, error);
+  if (::fstat(in.get(), &st) != 0) return notCopied(source, errno);
+  if (!S_ISREG(st.st_mode)) return notFound(source);
+  // Copied under a temporary name and renamed when complete, with its mode already set: the
+  // file is either whole in the target or not there, even if the installer is killed.
+  std::error_code e = replaceFileWith(targetDir, source.filename().string(), st.st_mode & 0777,
+                                      [&](int out) { return copyContents(in.get(), out); });
+  if (e) return notCopied(source, e.value());
   return std::nullopt;
 }
 
-std::vector<std::string> copyAllFiles(const fs::path& sourceDir, const fs::path& targetDir) {
+std::optional<std::string> forEachFileIn(const fs::path& sourceDir,
+                                         const std::function<void(const fs::path&)>& each) {
   std::error_code ec;
   fs::directory_iterator it(sourceDir, ec);
-  if (ec) return {notFound(sourceDir / "*.*")};
+  if (ec) return notFound(sourceDir / "*.*");
   std::vector<fs::path> files;
   for (const auto& entry : it)
     if (entry.is_regular_file(ec)) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
-  std::vector<std::string> reports;
-  for (const auto& file : files)
-    if (auto report = copyFile(file, targetDir)) reports.push_back(*report);
-  return reports;
+  for (const auto& file : files) each(file);
+  return std::nullopt;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The file work of the installer, done in-process: no command line ever reaches a shell.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 // A failure that ends the installer at once: the step it happened in and what went wrong.
 struct InstallError : std::runtime_error {
@@ -28,7 +28,7 @@ void createYearFiles(int step, const std::filesystem::path& dir, int first, int 
 std::optional<std::string> copyFile(const std::filesystem::path& source,
                                     const std::filesystem::path& targetDir);
 
-// "copy <dir>\*.*": every regular file of the folder. An empty folder copies nothing and is no
-// failure; a missing one is reported like a missing file.
-std::vector<std::string> copyAllFiles(const std::filesystem::path& sourceDir,
-                                      const std::filesystem::path& targetDir);
+// "copy <dir>\*.*": calls `each` for every regular file of the folder, in name order. An empty
+// folder copies nothing and is no failure; a missing one gives the report of a missing file.
+std::optional<std::string> forEachFileIn(const std::filesystem::path& sourceDir,
+                                         const std::function<void(const std::filesystem::path&)>& each);

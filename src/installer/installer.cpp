@@ -33,7 +33,19 @@ struct Installation {
   WindowKit kit;
   InstallDrives drives;  // every path is absolute, so changing directories has no counterpart
   std::vector<std::string> reports;  // failed copies, in the words of a command interpreter
+  int stepsDone = 0;
+  std::string lastCopied;  // in the running step, relative to the program directory
 };
+
+// An ending signal stops the run here, between two files or two steps.
+void stopIfSignalled(Installation& in) {
+  if (!in.console.endSignalled()) return;
+  InstallStopped stopped;
+  stopped.stepsDone = in.stepsDone;
+  stopped.lastCopied = in.lastCopied;
+  stopped.reports = in.reports;
+  throw stopped;
+}
 
 // A failed copy: one line in grey on black below the window; the band of rows 18-24 scrolls
 // within itself, so no report ever runs into the window.
@@ -55,11 +67,17 @@ void showReports(Installation& in) {
   in.screen.locate(row, column);
 }
 
+void report(Installation& in, const std::string& text) {
+  in.reports.push_back(text);
+  showReports(in);
+}
+
 void copy(Installation& in, const fs::path& source, const fs::path& targetDir) {
-  if (auto report = copyFile(source, targetDir)) {
-    in.reports.push_back(*report);
-    showReports(in);
-  }
+  if (auto failed = copyFile(source, targetDir))
+    report(in, *failed);
+  else
+    in.lastCopied = fs::relative(targetDir / source.filename(), in.target()).string();
+  stopIfSignalled(in);
 }
 
 void copyYears(Installation& in, const DrawDirectory& d) {
@@ -85,7 +103,13 @@ void makeDrawDirectory(Installation& in, int step, const DrawDirectory& d) {
 std::vector<std::string> runInstaller(Console& console, const InstallDrives& drives,
                                       const KeyWait& waitForKey) {
   Installation in(console, drives);
-  auto shown = [&] { in.console.present(in.screen); };
+  // After every step: the screen shown, the step counted, and the run stopped if a signal came.
+  auto shown = [&] {
+    in.console.present(in.screen);
+    ++in.stepsDone;
+    in.lastCopied.clear();
+    stopIfSignalled(in);
+  };
 
   in.screen.color(0, 0);  // 1
   in.screen.clear();
@@ -116,10 +140,9 @@ std::vector<std::string> runInstaller(Console& console, const InstallDrives& dri
   shown();
 
   makeDirectory(7, in.target("erfindung"));  // 7
-  for (const auto& report : copyAllFiles(in.source("erfindung"), in.target("erfindung"))) {
-    in.reports.push_back(report);
-    showReports(in);
-  }
+  auto folderFailure = forEachFileIn(in.source("erfindung"),
+                                     [&](const fs::path& file) { copy(in, file, in.target("erfindung")); });
+  if (folderFailure) report(in, *folderFailure);
   shown();
 
   copyYears(in, kMittwa);  // 8
@@ -135,6 +158,7 @@ std::vector<std::string> runInstaller(Console& console, const InstallDrives& dri
   shown();
 
   copy(in, in.source("quintob2"), in.target());  // 11
+  copy(in, in.source("quintob2-werkzeug"), in.target());  // the companion beside the program
   showProgress(in, 7);
   shown();
 
@@ -154,7 +178,12 @@ std::vector<std::string> runInstaller(Console& console, const InstallDrives& dri
   writeAt(in.kit, 5, 2, "QUINTOB2 von ihr Festplatte gestartet.");
   shown();
 
-  waitForKey(in.screen);  // 15
+  try {
+    waitForKey(in.screen);  // 15
+  } catch (const Interrupted&) {
+    stopIfSignalled(in);
+    throw;
+  }
   shown();
 
   closeWindow(in.kit);  // 16

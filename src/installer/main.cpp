@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "console/terminal_console.h"
 #include "host/drives.h"
@@ -14,6 +15,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int kFirstCreatingStep = 4;  // the program directory is made in step 4
 
 // Drive A: is the diskette the installer was started from.
 fs::path driveA() {
@@ -36,15 +39,31 @@ void waitForKeyUnread(Console& console, const Screen& screen) {
   }
 }
 
+// How far a stopped run got, and what the player has to do about it: one line.
+std::string stopLine(const InstallStopped& stopped, const fs::path& programDirectory) {
+  std::string line = stopped.lastCopied.empty()
+                         ? "Installation nach Schritt " + std::to_string(stopped.stepsDone)
+                         : "Installation in Schritt " + std::to_string(stopped.stepsDone + 1);
+  line += " von " + std::to_string(kInstallSteps) + " abgebrochen";
+  if (!stopped.lastCopied.empty()) line += ", zuletzt kopiert: " + stopped.lastCopied;
+  if (stopped.stepsDone >= kLastCopyStep) return line + "; die Installation ist vollständig.";
+  if (stopped.stepsDone < kFirstCreatingStep) return line + "; es wurde nichts angelegt.";
+  return line + "; vor einer neuen Installation " + programDirectory.string() + " löschen.";
+}
+
+std::string notCopiedLine(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " Datei" : " Dateien") +
+         " nicht kopiert, die Installation ist unvollständig.";
+}
+
 }  // namespace
 
+// runOnTerminal refuses to start without a terminal on stdin and stdout, with the same message
+// as the program.
 int main() {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "installer: braucht ein Terminal (stdin und stdout)\n");
-    return 2;
-  }
   InstallDrives drives{driveA(), driveC()};
   std::optional<InstallError> failure;
+  std::optional<InstallStopped> stopped;
   std::vector<std::string> reports;
   int code = runOnTerminal([&](Console& console) {
     try {
@@ -52,13 +71,20 @@ int main() {
                              [&](const Screen& screen) { waitForKeyUnread(console, screen); });
     } catch (const InstallError& e) {
       failure = e;
+    } catch (const InstallStopped& s) {
+      stopped = s;
+      reports = s.reports;
+      throw;  // the terminal ends the run with 128 + the signal
     }
   });
   // What went wrong is repeated once the screen is gone, so it stays in the terminal.
   for (const auto& report : reports) std::fprintf(stderr, "installer: %s\n", report.c_str());
+  if (!reports.empty()) std::fprintf(stderr, "installer: %s\n", notCopiedLine(reports.size()).c_str());
+  if (stopped) std::fprintf(stderr, "installer: %s\n", stopLine(*stopped, drives.driveC / "quintob2").c_str());
   if (failure) {
     std::fprintf(stderr, "installer: Fehler in Schritt %d: %s\n", failure->step, failure->what());
     return 1;
   }
+  if (!stopped && code == 0 && !reports.empty()) return 1;
   return code;
 }

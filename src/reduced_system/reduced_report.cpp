@@ -25,7 +25,7 @@ std::string guaranteeTextOf(float percent) { return singleText(percent).substr(0
 void saveReducedSystem(Program& p) {
   SaveState& s = p.save;
   s.runTitle = "ABWICKLUNG SPARSYSTEM :";
-  s.activeSave = 1;
+  s.activeSave = SaveState::kSystemReport;
   askVersionAndRun(p);
   if (p.run.reducedCount == 0) {
     s.activeSave = 0;

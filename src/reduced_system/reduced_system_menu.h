@@ -1,6 +1,11 @@
 #pragma once
-// The SPARSYSTEM menu: its entry steps and the dispatch of options 1-4 (p.ui.lastKey).
+// The SPARSYSTEM menu: its entry steps and options 1 and 2 (3 is the row test, 4 the save).
 #include "state/program.h"
 
 void enterReducedSystemMenu(Program& p);
-void dispatchReducedSystemMenu(Program& p);
+// Option 1: the version asked, then the run with the accepted rows shown page by page.
+void showReducedSystemRows(Program& p);
+// Option 2: the version asked, the run, then the statistics of the accepted rows.
+void countReducedSystemRows(Program& p);
+// Option 3: the row test, on the reduced system with the version asked.
+void testReducedSystemRows(Program& p);

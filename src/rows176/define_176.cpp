@@ -1,72 +1,48 @@
 #include "rows176/define_176.h"
 
-#include <array>
-
+#include "core/rows176_system.h"
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
 #include "rows176/expand_176.h"
+#include "state/tables.h"
 
 using namespace colours;
 
 namespace {
 
-constexpr int kPositions = 49;
-constexpr int kFavourites = 9;
-
-constexpr BoxGeometry kEntryLineBox{10, 53, 12, 11, 11, 20};
-constexpr BoxGeometry kExpandQuestionBox{16, 23, 20, 17, 19, 32};
+constexpr BoxGeometry kEntryLineBox{10, 53, 12, 20};
+constexpr BoxGeometry kExpandQuestionBox{16, 23, 20, 32};
 constexpr int kExpandQuestionRow = 17, kExpandQuestionColumn = 24, kExpandQuestionWidth = 32;
 
-constexpr BoxGeometry kVersionBox{5, 52, 7, 6, 6, 21};
+constexpr BoxGeometry kVersionBox{5, 52, 7, 21};
 constexpr int kVersionRow = 6, kVersionLabelColumn = 55, kVersionFieldColumn = 69;
 constexpr int kVersionFieldWidth = 3;
-constexpr int kLowestVersion = 1, kHighestVersion = 999;
 
-constexpr int kStatusFavourites = 9;  // " Zahlen unter 10 mit <ENTER> bestätigen ..."
-constexpr int kStatusVersions = 7;    // " Mögliche Versionen: 1 ... 999"
+void putPositions(Program& p, const Positions& positions) {
+  for (int k = 1; k <= kPositions; ++k) at(p.set.workNumbers, k) = at(positions, k);
+}
 
 }  // namespace
 
-void seedVersionGenerator(Program& p, int version) { p.random.seed(static_cast<float>(version)); }
+void layOutByMarks(Program& p) { putPositions(p, layOutByMarks(p.ui.entryMarks)); }
 
-int versionGenerator(Program& p) { return p.random.nextInt(kPositions); }
-
-void layOutByMarks(Program& p) {
-  int k = 0;
-  for (int n = 1; n <= kPositions; ++n)
-    if (p.ui.entryMarks[static_cast<std::size_t>(n)] == 1) p.set.workNumbers[static_cast<std::size_t>(++k)] = n;
-  for (int n = 1; n <= kPositions; ++n)
-    if (p.ui.entryMarks[static_cast<std::size_t>(n)] != 1) p.set.workNumbers[static_cast<std::size_t>(++k)] = n;
-}
-
-void layOutByVersion(Program& p, int version) {
-  std::array<bool, kPositions + 1> drawn{};
-  seedVersionGenerator(p, version);
-  int k = 0;
-  while (k < kPositions) {
-    int x = versionGenerator(p);
-    if (drawn[static_cast<std::size_t>(x)]) continue;
-    drawn[static_cast<std::size_t>(x)] = true;
-    p.set.workNumbers[static_cast<std::size_t>(++k)] = x;
-  }
-}
+void layOutByVersion(Program& p, int version) { putPositions(p, layOutByVersion(p.random, version)); }
 
 void defineByHand(Program& p) {
-  showStatusLine(p, kStatusFavourites);
+  showStatusLine(p, kStatusNumbersBelowTen);
   p.screen.color(p.ui.itemColour, kGrey);
   p.ui.entryMarks.fill(0);
   p.run.clearRowTable();
   p.set.workNumbers.fill(0);
 
-  p.ui.entryCount = kFavourites;
   drawEntryGrid(p);
   drawMenuBox(p, kEntryLineBox);
-  enterNumbers(p);
+  enterNumbers(p, kFavourites);
 
   drawMessageBox(p, kExpandQuestionBox);
-  p.ui.chooserHeading = " 176  Reihensystem  Abwickeln :";
-  askYesNoAt(p, kExpandQuestionRow, kExpandQuestionColumn, kExpandQuestionWidth);
-  if (p.ui.chooserAnswer == 0) return;
+  if (!askYesNoAt(p, kExpandQuestionRow, kExpandQuestionColumn, kExpandQuestionWidth,
+                  " 176  Reihensystem  Abwickeln :"))
+    return;
   eraseBox(p, kExpandQuestionBox);
 
   layOutByMarks(p);
@@ -74,17 +50,15 @@ void defineByHand(Program& p) {
 }
 
 void defineByVersion(Program& p) {
-  long long version = 0;
+  int version = 0;
   do {
-    showStatusLine(p, kStatusVersions);
+    showStatusLine(p, kStatusVersions999);
     drawMenuBox(p, kVersionBox);
     printAt(p, kVersionRow, kVersionLabelColumn, p.ui.itemColour, kGrey, " Version ");
-    p.ui.fieldWidth = kVersionFieldWidth;
-    readNumberField(p, kVersionRow, kVersionFieldColumn);
-    version = entryValue(p);
-    p.save.reducedVersion = static_cast<int>(version);
-  } while (version < kLowestVersion || version > kHighestVersion);
+    version = readNumber(p, {kVersionRow, kVersionFieldColumn, kVersionFieldWidth});
+    p.save.reducedVersion = version;
+  } while (version < kLowestLayoutVersion || version > kHighestLayoutVersion);
 
-  layOutByVersion(p, static_cast<int>(version));
+  layOutByVersion(p, version);
   expand176Rows(p);
 }

@@ -5,12 +5,8 @@
 void defineByHand(Program& p);     // 1 "Selbst definieren"
 void defineByVersion(Program& p);  // 2 "Autodefinieren"
 
-// The version generator is the program's one generator, reseeded with the version number;
-// every draw, a rejected repeat too, advances it.
-void seedVersionGenerator(Program& p, int version);
-int versionGenerator(Program& p);  // one number 1-49
-
 // workNumbers 1-49 from the nine marked numbers of entryMarks: marked ones first, ascending.
 void layOutByMarks(Program& p);
-// workNumbers 1-49 as the version generator lays them out.
+// workNumbers 1-49 as the version generator lays them out: the program's one generator,
+// reseeded with the version number, left where the layout ends.
 void layOutByVersion(Program& p, int version);

@@ -1,41 +1,38 @@
 #include "rows176/save_176.h"
 
 #include "frame/line_input.h"
+#include "frame/report_name.h"
 #include "frame/screen_kit.h"
 #include "rows176/expand_176.h"
 #include "state/directories.h"
 #include "state/program_error.h"
+#include "state/tables.h"
 #include "state/text_files.h"
 
 using namespace colours;
 
 namespace {
 
-constexpr int kActiveSave176 = 176;
-constexpr const char* kReportDirectory = "\\quintob2\\erfindung";
-
 constexpr int kNameRow = 19, kNameLabelColumn = 54, kPromptColumn = 60;
 // The name is typed from column 62 up to the right edge of the question box (column 75).
 constexpr int kNameLength = 14;
-constexpr int kStatusName = 15;  // " Erkennungs  Name  eingeben"
 
 constexpr const char* kCrLf = "\r\n";
 
 void appendRowLine(std::string& out, const Program& p, int n) {
-  const auto& row = p.run.rowTable[static_cast<std::size_t>(listedRow(n))];
+  const auto& row = at(p.run.rowTable, listedRow(n));
   out += " " + std::to_string(n) + " :";
-  for (int c = 1; c <= 6; ++c) out += "\t " + std::to_string(row[static_cast<std::size_t>(c)]) + " ";
+  for (int c = 1; c <= 6; ++c) out += "\t " + std::to_string(at(row, c)) + " ";
   out += kCrLf;
 }
 
-void askReportName(Program& p) {
+// The name over the Ja/Nein line of the question box, as typed.
+std::string askReportName(Program& p) {
   printAt(p, kNameRow, kNameLabelColumn, kGrey, kBlack, " Name                 ");
-  showStatusLine(p, kStatusName);
+  showStatusLine(p, kStatusEnterName);
   printAt(p, kNameRow, kPromptColumn, kGrey, kBlack, "? ");
-  p.save.saveName = readLine(p, kNameLength);
+  return readLine(p, kNameLength);
 }
-
-bool asksNameAgain(int error) { return error == errors::kBadFileName || error == errors::kDiskNotReady; }
 
 }  // namespace
 
@@ -55,26 +52,17 @@ std::string report176Text(const Program& p) {
 void save176Rows(Program& p) {
   const std::string report = report176Text(p);
   int failure = 0;
-  for (;;) {
-    p.save.activeSave = kActiveSave176;
-    askReportName(p);
-    changeDirectory(p, kReportDirectory);
-    bool opened = false;
-    try {
-      // The whole report goes out in one write: on failure the file is cut back to its old end.
-      ReportFile file(p.currentDirectory, p.save.saveName);
-      opened = true;
-      file.write(report);
-      file.close();
-    } catch (const ProgramError& e) {
-      if (!opened && asksNameAgain(e.number)) {
-        beep(p);
-        continue;
-      }
-      if (!opened && e.number == errors::kPathNotFound) throw;
-      failure = e.number;
-    }
-    break;
+  bool opened = false;
+  try {
+    ReportFile file = openNamedReport(p, SaveState::kRows176Report, askReportName);
+    opened = true;
+    // The whole report goes out in one write: on failure the file is cut back to its old end.
+    file.write(report);
+    file.close();
+  } catch (const ProgramError& e) {
+    // A missing report directory is the error handler's (it ends the run).
+    if (!opened && e.number == errors::kPathNotFound) throw;
+    failure = e.number;
   }
   changeDirectory(p, p.draw.drawDirectory);
   p.save.activeSave = 0;

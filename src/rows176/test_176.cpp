@@ -4,6 +4,7 @@
 #include "frame/screen_kit.h"
 #include "rows176/expand_176.h"
 #include "state/print_form.h"
+#include "state/tables.h"
 
 using namespace colours;
 
@@ -15,50 +16,46 @@ namespace {
 constexpr int kThreeWithBonus = 7, kFiveWithBonus = 8;
 constexpr int kBonus = 7;  // testNumbers[7]
 
-constexpr int kStatusEmpty = 4;
 constexpr int kPromptRow = 24, kPromptColumn = 24;
 
-constexpr BoxGeometry kEntryLineBox{10, 53, 12, 11, 11, 20};
+constexpr BoxGeometry kEntryLineBox{10, 53, 12, 20};
 constexpr int kBonusRow = 11, kBonusLabelColumn = 54, kBonusFieldColumn = 68, kBonusFieldWidth = 2;
 
-constexpr BoxGeometry kResultBox{10, 41, 21, 11, 20, 9};
+constexpr BoxGeometry kResultBox{10, 41, 21, 9};
 constexpr int kResultTitleRow = 11, kFirstResultRow = 12, kLabelColumn = 42, kCountColumn = 46;
 
-constexpr BoxGeometry kAgainBox{15, 57, 19, 16, 18, 17};
+constexpr BoxGeometry kAgainBox{15, 57, 19, 17};
 constexpr int kAgainRow = 16, kAgainColumn = 58, kAgainWidth = 17;
 
 bool isTestNumber(const Program& p, long long n) {
   for (int i = 1; i <= 6; ++i)
-    if (p.run.testNumbers[static_cast<std::size_t>(i)] == n) return true;
+    if (at(p.run.testNumbers, i) == n) return true;
   return false;
 }
 
 void enterTestNumbers(Program& p) {
   showStatusLine(p, kStatusEmpty);
   printAt(p, kPromptRow, kPromptColumn, "Geben Sie Ihre Testzahlen ein");
-  p.ui.entryCount = 6;
   drawEntryGrid(p);
   drawMenuBox(p, kEntryLineBox);
-  enterNumbers(p);
+  enterNumbers(p, 6);
   int i = 0;
   for (int n = 1; n <= p.highestNumber; ++n)
-    if (p.ui.entryMarks[static_cast<std::size_t>(n)] == 1) p.run.testNumbers[static_cast<std::size_t>(++i)] = n;
+    if (at(p.ui.entryMarks, n) == 1) at(p.run.testNumbers, ++i) = n;
 }
 
 // 0 means no bonus number; one of the test numbers is refused with a beep.
 void enterBonusNumber(Program& p) {
   for (;;) {
     printAt(p, kBonusRow, kBonusLabelColumn, p.ui.accentColour, kGrey, " Zusatzzahl :       ");
-    p.ui.fieldWidth = kBonusFieldWidth;
-    readNumberField(p, kBonusRow, kBonusFieldColumn);
-    long long b = entryValue(p);
+    int b = readNumber(p, {kBonusRow, kBonusFieldColumn, kBonusFieldWidth});
     if (b > p.highestNumber) continue;
     showStatusLine(p, kStatusEmpty);
     if (isTestNumber(p, b)) {
       beep(p);
       continue;
     }
-    p.run.testNumbers[kBonus] = static_cast<int>(b);
+    p.run.testNumbers[kBonus] = b;
     return;
   }
 }
@@ -75,7 +72,7 @@ void drawResultBox(Program& p) {
 void showHitCounts(Program& p) {
   for (std::size_t i = 0; i < hitClassOrder.size(); ++i)
     printAt(p, kFirstResultRow + static_cast<int>(i), kCountColumn,
-            numberPrint(p.run.hitClassCount[static_cast<std::size_t>(hitClassOrder[i])]));
+            numberPrint(at(p.run.hitClassCount, hitClassOrder[i])));
 }
 
 }  // namespace
@@ -84,20 +81,20 @@ void count176Hits(Program& p) {
   std::array<std::array<bool, 51>, kRows176 + 1> rowHasNumber{};
   for (int r = 1; r <= kRows176; ++r)
     for (int c = 1; c <= 6; ++c)
-      rowHasNumber[static_cast<std::size_t>(r)][static_cast<std::size_t>(p.run.rowTable[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])] = true;
+      at(rowHasNumber, r, at(p.run.rowTable, r, c)) = true;
 
   p.run.hitClassCount.fill(0);
   const int bonus = p.run.testNumbers[kBonus];
   for (int r = 1; r <= kRows176; ++r) {
-    const auto& has = rowHasNumber[static_cast<std::size_t>(r)];
+    const auto& has = at(rowHasNumber, r);
     int h = 0;
     for (int i = 1; i <= 6; ++i)
-      if (has[static_cast<std::size_t>(p.run.testNumbers[static_cast<std::size_t>(i)])]) ++h;
+      if (at(has, at(p.run.testNumbers, i))) ++h;
     // Number 0 stands in no row, so without a bonus number classes 7 and 8 stay empty.
-    bool withBonus = bonus != 0 && has[static_cast<std::size_t>(bonus)];
+    bool withBonus = bonus != 0 && at(has, bonus);
     if (withBonus && h == 3) h = kThreeWithBonus;
     if (withBonus && h == 5) h = kFiveWithBonus;
-    ++p.run.hitClassCount[static_cast<std::size_t>(h)];
+    ++at(p.run.hitClassCount, h);
   }
 }
 
@@ -110,9 +107,8 @@ void test176Rows(Program& p) {
     showHitCounts(p);
 
     drawMessageBox(p, kAgainBox);
-    p.ui.chooserHeading = " Noch ein Test : ";
-    askYesNoAt(p, kAgainRow, kAgainColumn, kAgainWidth);
-    if (p.ui.chooserAnswer == 0) return;
+    if (!askYesNoAt(p, kAgainRow, kAgainColumn, kAgainWidth, " Noch ein Test : ", kStatusBonusSaturday))
+      return;
     eraseBox(p, kAgainBox);
     p.ui.entryMarks.fill(0);
   }

@@ -18,4 +18,8 @@ struct DrawYear {
   std::array<std::array<int, 7>, 56> drawNumbers{};  // weeks 1-55 x positions 1-6
   std::array<int, 51> numberHits{};                  // 1-49 used
   int nextWeek = 1;
+  // Text in the file that the reader never reached (other than blanks and line ends): a draw
+  // appended after it would never be read back. stopLine is the line (from 1) where it starts.
+  bool unreadText = false;
+  int stopLine = 0;
 };

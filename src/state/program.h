@@ -3,6 +3,7 @@
 // tables grouped by their owner. Routines are free functions taking a Program&.
 #include <array>
 #include <filesystem>
+#include <string>
 
 #include "console/console.h"
 #include "console/screen.h"
@@ -26,6 +27,7 @@ struct Program {
 
   std::filesystem::path driveC;            // drive C:
   std::filesystem::path currentDirectory;  // the "current directory"; the process never chdirs
+  std::string endReason;  // why a program error ended the run, for stderr once the screen is gone
 
   int highestNumber = 49;
   int numbersPerRow = 6;

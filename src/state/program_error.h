@@ -16,8 +16,10 @@ constexpr int kPathNotFound = 76;
 struct ProgramError : std::runtime_error {
   explicit ProgramError(int n, const std::string& what = "")
       : std::runtime_error("program error " + std::to_string(n) + (what.empty() ? "" : ": " + what)),
-        number(n) {}
+        number(n),
+        subject(what) {}
   int number;
+  std::string subject;  // the host path (or typed name) the failing call was about, if any
 };
 
 // Maps an errno of a failed host call onto the program's error numbers.

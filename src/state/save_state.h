@@ -5,7 +5,11 @@
 #include "state/text_files.h"
 
 struct SaveState {
-  int activeSave = 0;  // 1 full or reduced report, 176 the 176-row report
+  // What activeSave holds while a report is written.
+  static constexpr int kSystemReport = 1;    // the full or reduced system
+  static constexpr int kRows176Report = 176;
+
+  int activeSave = 0;  // 0 none, else kSystemReport or kRows176Report
   std::string saveName;
   int reducedVersion = 0;
   std::string runTitle;

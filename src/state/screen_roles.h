@@ -3,6 +3,28 @@
 #include <array>
 #include <string>
 
+// The status texts of row 24, in the order of ScreenRoles::statusTexts.
+enum StatusText : int {
+  kStatusMenu = 0,            // "<- Menu   Ziffern = Optionwahl   Menu ->"
+  kStatusFullSystemRange,     // "Vollsystem Möglichkeit : von 8 bis 18 Zahlen"
+  kStatusPageWait,            // "ESC = unterbrechen   Taste = weiter"
+  kStatusValueRange,          // "Mindestwert : 0 - Höchstwert : 6"
+  kStatusEmpty,               // 78 blanks
+  kStatusEnterYear,           // "Jahr eingeben"
+  kStatusVersions8,           // "Mögliche Versionen: 1 ... 8"
+  kStatusVersions999,         // "Mögliche Versionen: 1 ... 999"
+  kStatusEscInterrupts,       // "ESC = Unterbrechen"
+  kStatusNumbersBelowTen,     // "Zahlen unter 10 mit <ENTER> bestätigen ..."
+  kStatusNoNumberNoWin,       // "Merke: kein Gewinn zu erwarten ..."
+  kStatusBonusSaturday,       // "Merke: 3 + Zusatzzahl (3z) ist nur für das Samstag-Lotto gültig"
+  kStatusNone,                // the empty text
+  kStatusRepeatEntry,         // "Taste = Eingabe wiederholen"
+  kStatusMainMenu,            // "Taste = Hauptmenu"
+  kStatusEnterName,           // "Erkennungs Name eingeben"
+  kStatusBonusSaturdayKey,    // the bonus-number note with "Taste.."
+  kStatusTextCount
+};
+
 struct ScreenRoles {
   int colourMode = 1;      // 0 monochrome, 1 colour
   int accentColour = 4;    // 4 x colourMode: option digits, counters, clock
@@ -10,12 +32,8 @@ struct ScreenRoles {
   int backdropColour = 0;  // colourMode x a random 1-6, drawn with every menu screen
 
   std::string menuBarText;
-  std::array<std::string, 17> statusTexts{};
-  int statusIndex = 0;
-  std::array<std::string, 3> chooserTitles{};
-  int chooserTitleIndex = 0;
-  std::string chooserHeading;
-  int chooserAnswer = 0;  // 1 Ja, 0 Nein
+  std::array<std::string, kStatusTextCount> statusTexts{};
+  int statusIndex = kStatusMenu;
 
   std::array<std::string, 6> filterNames{};  // 1-5 used
   std::string endDigitHeader;
@@ -23,12 +41,11 @@ struct ScreenRoles {
   std::array<std::string, 5> decadeNames{};
 
   std::string lastKey;
+  // The number field of readNumberField, for the routines that still read it from here.
   std::string entryText;
   int fieldWidth = 2;
   std::array<int, 51> entryMarks{};
   std::array<int, 51> numberMarks{};
-  int entryCount = 0;
-  int markCount = 0;
 
   void setColourMode(int mode) {
     colourMode = mode;

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 
+#include "host/read_file.h"
 #include "host/write_all.h"
 #include "state/program_error.h"
 
@@ -64,21 +66,14 @@ void requireDirectory(const std::filesystem::path& dir) {
 }
 
 std::string readTextFile(const std::filesystem::path& file) {
-  // Non-blocking, so a FIFO under the name cannot hang the program; only regular files are read.
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) fail(errno, true, file.string());
-  struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    int e = S_ISDIR(st.st_mode) ? ENOENT : errno;
-    ::close(fd);
-    fail(e, true, file.string());
+  // Only a regular file is read, without blocking: a directory, a FIFO or a device under the
+  // name is no text file of ours and counts as not found.
+  std::string bytes;
+  if (std::error_code e = readRegularFile(file, bytes)) {
+    int error = e.value() == EISDIR || e.value() == EINVAL ? ENOENT : e.value();
+    fail(error, true, file.string());
   }
-  std::string out;
-  bool ok = readAll(fd, out);
-  int e = errno;
-  ::close(fd);
-  if (!ok) fail(e, true, file.string());
-  return out;
+  return bytes;
 }
 
 void appendRecord(const std::filesystem::path& file, std::string_view bytes) {
@@ -130,66 +125,129 @@ void validateFileName(std::string_view name) {
   if (bad) throw ProgramError(errors::kBadFileName, std::string(name));
 }
 
-ReportFile::ReportFile(const std::filesystem::path& dir, std::string_view name) {
+namespace {
+
+constexpr std::size_t kScanChunk = 65536;
+constexpr char kEndOfFileMark = '\x1a';
+
+// Where a report continues: the offset of the first 1Ah, or the end.
+bool findEndOfFileMark(int fd, off_t size, off_t& at) {
+  char buf[kScanChunk];
+  for (off_t offset = 0; offset < size;) {
+    ssize_t n = ::pread(fd, buf, sizeof buf, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    if (const void* mark = std::memchr(buf, kEndOfFileMark, static_cast<std::size_t>(n))) {
+      at = offset + (static_cast<const char*>(mark) - buf);
+      return true;
+    }
+    offset += n;
+  }
+  at = size;
+  return true;
+}
+
+bool readAt(int fd, off_t at, std::size_t count, std::string& out) {
+  out.assign(count, '\0');
+  std::size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::pread(fd, out.data() + done, count - done, at + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = EIO;  // the file grew shorter under us
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+ReportFile::ReportFile(const std::filesystem::path& dir, std::string_view name) : name_(name) {
   validateFileName(name);
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd < 0) fail(errno == ENOENT ? ENOTDIR : errno, false, dir.string());
-  std::string n(name);
+  dir_ = UniqueFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir_) fail(errno == ENOENT ? ENOTDIR : errno, false, dir.string());
   // Non-blocking open: a FIFO under the name must not hang the program (it is refused below).
-  int fd = ::openat(dfd, n.c_str(),
-                    O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
-  int e = errno;
-  ::close(dfd);
+  // A new file is made exclusively, so that the save knows it is its own.
+  constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+  int fd = -1, e = 0;
+  for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+    fd = ::openat(dir_.get(), name_.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
+    created_ = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = ::openat(dir_.get(), name_.c_str(), kFlags);
+    e = errno;
+    if (fd < 0 && e != ENOENT) break;  // ENOENT: removed between the two opens, try again
+  }
   if (fd < 0) {
     // A symbolic link (ELOOP), a directory (EISDIR) or a FIFO or device (ENXIO) under the name
     // is a bad file name.
-    if (e == ENXIO) throw ProgramError(errors::kBadFileName, n);
-    fail(e, false, n);
+    if (e == ENXIO) throw ProgramError(errors::kBadFileName, name_);
+    fail(e, false, (dir / name_).string());
   }
+  fd_ = UniqueFd(fd);
   struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw ProgramError(errors::kBadFileName, n);
-  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) throw ProgramError(errors::kBadFileName, name_);
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  // Continue at an end-of-file mark if the file has one (read through the same descriptor).
-  std::string old;
-  if (readAll(fd, old)) {
-    std::size_t at = old.find('\x1a');
-    if (at != std::string::npos) (void)!::ftruncate(fd, static_cast<off_t>(at));
+  // The report continues at an end-of-file mark if the file has one. The mark and what follows
+  // it are kept until the first text is written over them, so a save that writes nothing
+  // leaves the file as it was.
+  oldSize_ = st.st_size;
+  if (!findEndOfFileMark(fd, oldSize_, start_) ||
+      !readAt(fd, start_, static_cast<std::size_t>(oldSize_ - start_), tail_)) {
+    e = errno;
+    discardIfCreated();
+    fail(e, false, name_);
   }
-  fd_ = fd;
-}
-
-ReportFile::ReportFile(ReportFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-
-ReportFile& ReportFile::operator=(ReportFile&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = other.fd_;
-    other.fd_ = -1;
-  }
-  return *this;
-}
-
-ReportFile::~ReportFile() {
-  if (fd_ >= 0) ::close(fd_);
+  end_ = start_;
 }
 
 void ReportFile::write(std::string_view bytes) {
-  if (fd_ < 0) throw ProgramError(errors::kDeviceIo, "report not open");
-  struct stat st{};
-  off_t before = ::fstat(fd_, &st) == 0 ? st.st_size : -1;
-  if (!writeAll(fd_, bytes)) {
-    int e = errno;
-    if (before >= 0) (void)!::ftruncate(fd_, before);
-    fail(e, false, "report");
+  if (!fd_) throw ProgramError(errors::kDeviceIo, "report not open");
+  const off_t at = end_;
+  bool ok = writeAll(fd_.get(), bytes, at);
+  const off_t after = at + static_cast<off_t>(bytes.size());
+  // Nothing of the old tail may stay behind the text written over the mark.
+  if (ok && after < oldSize_ && !wrote_) ok = ::ftruncate(fd_.get(), after) == 0;
+  if (ok) {
+    end_ = after;
+    wrote_ = true;
+    return;
   }
+  const int e = errno;
+  if (wrote_)
+    (void)!::ftruncate(fd_.get(), at);
+  else
+    putBack();
+  fail(e, false, "report");
+}
+
+// Nothing of this save is in the file: a file it created goes again, an old one gets back its
+// length and the bytes from the mark on.
+void ReportFile::putBack() {
+  if (discardIfCreated()) return;
+  (void)!::ftruncate(fd_.get(), oldSize_);
+  std::string now;
+  if (!readAt(fd_.get(), start_, tail_.size(), now) || now != tail_)
+    (void)writeAll(fd_.get(), tail_, start_);
+}
+
+bool ReportFile::discardIfCreated() {
+  if (!created_) return false;
+  created_ = false;
+  struct stat mine{}, named{};
+  // Only if the name still is this file.
+  if (::fstat(fd_.get(), &mine) == 0 &&
+      ::fstatat(dir_.get(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+      mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
+    ::unlinkat(dir_.get(), name_.c_str(), 0);
+  return true;
 }
 
 void ReportFile::close() {
-  if (fd_ < 0) return;
-  int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) fail(errno, false, "report");
+  if (!fd_) return;
+  dir_.reset();
+  if (!fd_.close()) fail(errno, false, "report");
 }

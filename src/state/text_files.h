@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
+#include "host/unique_fd.h"
+
 // The host directory of a DOS path on drive C: ("\quintob2\samstag" -> <C>/quintob2/samstag).
 std::filesystem::path hostPath(const std::filesystem::path& driveC, std::string_view dosPath);
 
@@ -24,23 +28,31 @@ void appendRecord(const std::filesystem::path& file, std::string_view bytes);
 void validateFileName(std::string_view name);
 
 // A report opened for appending inside its directory, never through a symbolic link and never
-// anything but a regular file. Writes go out whole or the file is cut back to where the
-// failing write began.
+// anything but a regular file. It continues at the file's first 1Ah mark, or at its end. Writes
+// go out whole or the file is cut back to where the failing write began; when the first write
+// fails, the file is left byte for byte as it was, and a file that this report created is
+// removed again.
 class ReportFile {
  public:
   ReportFile() = default;
   ReportFile(const std::filesystem::path& dir, std::string_view name);
-  ReportFile(const ReportFile&) = delete;
-  ReportFile& operator=(const ReportFile&) = delete;
-  ReportFile(ReportFile&& other) noexcept;
-  ReportFile& operator=(ReportFile&& other) noexcept;
-  ~ReportFile();
 
-  bool isOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return static_cast<bool>(fd_); }
   void write(std::string_view bytes);
   // Closes and reports a failed close as an error.
   void close();
 
  private:
-  int fd_ = -1;
+  void putBack();
+  bool discardIfCreated();
+
+  UniqueFd fd_;
+  UniqueFd dir_;
+  std::string name_;
+  bool created_ = false;  // made by this report, not there before
+  bool wrote_ = false;    // some text of this report is in the file
+  off_t oldSize_ = 0;
+  off_t start_ = 0;       // where the report begins: the mark, or the old end
+  off_t end_ = 0;         // where the next write goes
+  std::string tail_;      // the old bytes from start_ on (the mark and what follows it)
 };

@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include "companion/command_table.h"
 #include "companion/tool_fixture.h"
 
 namespace {
+
+std::size_t columns(const std::string& line) {
+  return static_cast<std::size_t>(
+      std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 TEST(Tool, HelpIsGermanAndListsEveryCommand) {
   TempDrive drive;
@@ -13,6 +23,22 @@ TEST(Tool, HelpIsGermanAndListsEveryCommand) {
   ToolResult sub = runToolOn(drive, {"pruefen", "--help"});
   EXPECT_EQ(sub.status, kDone);
   EXPECT_NE(sub.out.find("Jahresdatei"), std::string::npos) << sub.out;
+}
+
+TEST(Tool, EveryHelpFitsEightyColumnsAndKeepsItsWords) {
+  TempDrive drive;
+  std::vector<std::vector<std::string>> asks{{"--help"}};
+  for (const ToolCommand& command : toolCommands()) asks.push_back({command.name, "--help"});
+  for (const auto& ask : asks) {
+    const std::string help = runToolOn(drive, ask).out;
+    std::istringstream in(help);
+    for (std::string line; std::getline(in, line);) EXPECT_LE(columns(line), 80u) << ask[0] << ": " << line;
+  }
+  // A broken paragraph loses no word and keeps its end.
+  std::string words;
+  std::istringstream in(runToolOn(drive, {"pruefen", "--help"}).out);
+  for (std::string word; in >> word;) words += word + " ";
+  EXPECT_TRUE(words.ends_with("mit der Zeile, an der es aufhört. Schreibt nichts. ")) << words;
 }
 
 TEST(Tool, WrongUseIsOneGermanLineAndStatusTwo) {
@@ -41,6 +67,26 @@ TEST(Pruefen, NamesEveryYearFileTheProgramStopsReadingEarly) {
             "samstag/1995: Zeile 2: hier hört das Programm auf zu lesen (0 Ziehungen gelesen)\n"
             "mittwa/2001: Zeile 2: hier hört das Programm auf zu lesen (0 Ziehungen gelesen)\n");
   EXPECT_NE(r.err.find("2 Jahresdateien"), std::string::npos) << r.err;
+}
+
+// A FIFO or a directory named like a year: named in German, never waited on, by both commands
+// that read every year file.
+TEST(Pruefen, AYearFileThatIsNoFileIsNamedAndExportLeavesItOut) {
+  TempDrive drive;
+  drive.file("samstag/1994", " 3 \r\n 7 \r\n 19 \r\n 27 \r\n 38 \r\n 45 \r\n");
+  ASSERT_EQ(::mkfifo((drive.dir("samstag") / "1996").c_str(), 0600), 0);
+  std::filesystem::create_directory(drive.dir("mittwb") / "1990");
+  ToolResult checked = runToolOn(drive, {"pruefen"});
+  EXPECT_EQ(checked.status, kDoneInPart);
+  EXPECT_EQ(checked.out,
+            "samstag/1996: nicht lesbar (keine gewöhnliche Datei)\n"
+            "mittwb/1990: nicht lesbar (ist ein Verzeichnis)\n");
+  ToolResult exported = runToolOn(drive, {"export"});
+  EXPECT_EQ(exported.status, kDoneInPart);
+  EXPECT_EQ(exported.out, "ziehung;jahr;woche;z1;z2;z3;z4;z5;z6\nsamstag;1994;1;3;7;19;27;38;45\n");
+  EXPECT_NE(exported.err.find("samstag/1996: nicht lesbar (keine gewöhnliche Datei), nicht ausgegeben"),
+            std::string::npos)
+      << exported.err;
 }
 
 TEST(Pruefen, AllReadableAndNoProgramDirectory) {

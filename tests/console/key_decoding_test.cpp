@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "console/key_decoding.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing the program knows.
         KeyCase{"euro sign", false, 0x20AC, std::nullopt}, KeyCase{"lone NUL", false, 0, std::nullopt},
         KeyCase{"resize", true, KEY_RESIZE, std::nullopt}, KeyCase{"mouse", true, KEY_MOUSE, std::nullopt},
-        KeyCase{"F20", true, static_cast<std::uint32_t>(KEY_F(20)), std::nullopt}));
+        KeyCase{"F20", true, static_cast<std::uint32_t>(KEY_F(20)), std::nullopt}),
+    [](const auto& testCase) { return phraseName(testCase.param.what); });
 
 }  // namespace

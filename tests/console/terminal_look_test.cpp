@@ -3,6 +3,7 @@
 #include <set>
 
 #include "console/terminal_look.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -45,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{1, 7, true, ColourDepth::Eight, {6 * 8 + 7, false, true, false}},
         // No colours: a light background is shown reversed.
         LookCase{0, 7, false, ColourDepth::None, {0, false, false, true}},
-        LookCase{15, 0, false, ColourDepth::None, {0, true, false, false}}));
+        LookCase{15, 0, false, ColourDepth::None, {0, true, false, false}}),
+    [](const auto& testCase) {
+      const LookCase& c = testCase.param;
+      const char* depth = c.depth == ColourDepth::None ? "None" : c.depth == ColourDepth::Eight ? "Eight" : "Sixteen";
+      return std::to_string(c.fg) + "on" + std::to_string(c.bg) + (c.blink ? "Blink" : "") + "_" + depth;
+    });
 
 TEST(TerminalLook, PairsCoverEveryCombinationOnce) {
   for (ColourDepth depth : {ColourDepth::Eight, ColourDepth::Sixteen}) {

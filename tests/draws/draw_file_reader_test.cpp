@@ -1,13 +1,10 @@
 // The reader of the draw files: bytes in, loaded year out.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "../../fuzz/draw_file_invariants.h"
 #include "draw_fixture.h"
 #include "draws/draw_file.h"
+#include "support/fuzz_corpus.h"
 
 namespace {
 
@@ -80,17 +77,9 @@ INSTANTIATE_TEST_SUITE_P(DrawFile, Reader, testing::ValuesIn(readerCases()),
 
 // The fuzzer's seed corpus, read as files: every one must give tables that hold together.
 TEST(DrawFileCorpus, EverySeedReadsToConsistentTables) {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::path(QUINTOB2_SOURCE_DIR) / "fuzz" / "corpus" / "draw_file";
-  int seeds = 0;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(drawFileParseFault(bytes.str()), "") << entry.path().filename();
-    ++seeds;
-  }
-  EXPECT_GT(seeds, 0) << "no seeds in " << dir;
+  const std::vector<CorpusSeed> seeds = fuzzCorpus("draw_file");
+  ASSERT_FALSE(seeds.empty()) << "no seeds for draw_file";
+  for (const CorpusSeed& seed : seeds) EXPECT_EQ(drawFileParseFault(seed.bytes), "") << seed.name;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "support/fixture.h"
 
 using Draw = std::vector<int>;

@@ -1,8 +1,8 @@
 // UTILITY option 2: a new draw typed on the grid and appended to its year.
 #include <gtest/gtest.h>
 
+#include "app/menus.h"
 #include "draw_fixture.h"
-#include "frame/menus.h"
 #include "support/file_size_limit.h"
 #include "support/fixture.h"
 
@@ -49,9 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     Weeks, NewDraw,
     testing::Values(StoreCase{"EmptyYear", "", "ACHTUNG: 1994  KW  1  SPEICHERN"},
                     StoreCase{"AfterAnIncompleteDraw", drawLines(yearOfDraws(10)) + drawLines(Draw{4, 9, 33}),
-                              "ACHTUNG: 1994  KW  11  SPEICHERN"},
-                    StoreCase{"AfterAFullYear", drawLines(yearOfDraws(53)),
-                              "ACHTUNG: 1994  KW  54  SPEICHERN"}),
+                              "ACHTUNG: 1994  KW  11  SPEICHERN"}),
     [](const testing::TestParamInfo<StoreCase>& i) { return i.param.name; });
 
 TEST(NewDraw, TheExampleDrawIsTheThirtyFiveBytesOfItsLines) {
@@ -94,6 +92,41 @@ TEST(NewDraw, AFailedWriteLeavesTheFileAndSaysTheDrawWasNotStored) {
   EXPECT_EQ(s.drive.read("samstag/1994"), before);
   EXPECT_NE(s.row(13).find("NICHT gespeichert"), std::string::npos) << s.row(13);
   EXPECT_EQ(s.console.beeps, 1);
+}
+
+// A draw that the reader would never take back is not stored: the question is asked as ever,
+// Ja leaves the file byte for byte and the write-failure box says why.
+TEST(NewDraw, NothingIsStoredWhereItWouldNeverBeReadBack) {
+  struct Case {
+    const char* what;
+    std::string before;
+    const char* title;
+    const char* message;
+  };
+  std::string lfOnly = drawLines(yearOfDraws(2));
+  for (std::size_t at = lfOnly.find("\r\n"); at != std::string::npos; at = lfOnly.find("\r\n", at))
+    lfOnly.erase(at, 1);
+  const Case cases[] = {
+      {"a full year", drawLines(yearOfDraws(53)), "ACHTUNG: 1994  KW  54  SPEICHERN",
+       "Ziehung NICHT gespeichert : Jahr 1994 hat schon 53 Ziehungen"},
+      {"a year file with LF line ends", lfOnly, "ACHTUNG: 1994  KW  1  SPEICHERN",
+       "Ziehung NICHT gespeichert : Datei 1994 unlesbar ab Zeile 2"},
+      {"text after an empty line", drawLines(yearOfDraws(1)) + "\r\n" + drawLines(kExampleDraw),
+       "ACHTUNG: 1994  KW  2  SPEICHERN", "Ziehung NICHT gespeichert : Datei 1994 unlesbar ab Zeile 8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.drive.file("samstag/1994", c.before);
+    typeNewDraw(s, "1994", {45, 3, 19, 11, 38, 27}, "j");
+    std::string question;
+    s.console.readActions[static_cast<long>(s.console.keys.size())] = [&] { question = s.text(15, 26, 33); };
+    s.runMenus(kUtility);
+    EXPECT_EQ(question, c.title + std::string(33 - std::string(c.title).size(), ' '));
+    EXPECT_EQ(s.drive.read("samstag/1994"), c.before);
+    EXPECT_NE(s.row(13).find(c.message), std::string::npos) << s.row(13);
+    EXPECT_EQ(s.console.beeps, 1);
+  }
 }
 
 }  // namespace

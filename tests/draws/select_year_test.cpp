@@ -1,10 +1,14 @@
 // The year field of the UTILITY options and the end of the run for a year without a file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <utility>
+
+#include "app/draw_types.h"
+#include "app/menus.h"
 #include "console/cp437.h"
 #include "draws/draw_file.h"
-#include "frame/draw_types.h"
-#include "frame/menus.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 
@@ -28,9 +32,8 @@ TEST_P(SelectYear, RefusesYearsOutsideTheDrawType) {
   s.drive.file("mittwa/1985", "");
   applyDrawType(s.program, c.type);
   s.program.draw.currentYear = c.currentYear;
-  s.program.ui.fieldWidth = 5;
   s.text(c.typed);
-  ASSERT_TRUE(s.run([](Program& p) { selectYear(p, 3, 56); }));
+  ASSERT_TRUE(s.run([](Program& p) { selectYear(p, {3, 56, 5}); }));
   EXPECT_EQ(s.program.year.yearText, c.accepted);
 }
 
@@ -76,6 +79,27 @@ TEST(SelectYear, ALeadingZeroNamesAMissingFileAndEndsTheProgram) {
   EXPECT_EQ(s.program.year.yearText, "01994");
   EXPECT_EQ(s.program.currentDirectory, s.drive.root() / "quintob2");
   EXPECT_EQ(s.console.beeps, 1);
+}
+
+// A year whose name holds no regular file ends the run like a missing one, at once: a FIFO
+// without a writer and a device that never ends are not waited on.
+TEST(SelectYear, AYearFileThatIsNoRegularFileEndsTheProgramLikeAMissingOne) {
+  using Make = void (*)(const std::filesystem::path&);
+  const std::pair<const char*, Make> cases[] = {
+      {"missing", [](const std::filesystem::path&) {}},
+      {"FIFO", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+      {"device", [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); }},
+      {"directory", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    Scenario s;
+    make(s.drive.dir("samstag") / "1994");
+    s.text("2").text("1994\r").text(" ");
+    EXPECT_TRUE(s.runMenus(static_cast<int>(Menu::Utility)));
+    EXPECT_EQ(s.program.currentDirectory, s.drive.root() / "quintob2");
+    EXPECT_EQ(s.console.beeps, 1);
+  }
 }
 
 }  // namespace

@@ -5,87 +5,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "support/fixture.h"
+#include "support/tmux_pane.h"
 
 namespace {
 
 const std::string kProgram = std::string(QUINTOB2_BIN_DIR) + "/quintob2";
 
-std::string output(const std::string& command) {
-  std::string out;
-  if (FILE* f = ::popen(command.c_str(), "r")) {
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), f)) > 0) out.append(buf.data(), n);
-    ::pclose(f);
-  }
-  return out;
+// quintob2 in a pane of its own; once it ends, the pane prints its exit code and the terminal
+// modes and stays open so that they can be read.
+TmuxPane programPane(const std::filesystem::path& driveC, int width, int height, const std::string& environment = "") {
+  return TmuxPane("env QUINTOB2_DRIVE_C=" + shellWord(driveC.string()) + " LC_ALL=C.UTF-8 " + environment + " " +
+                      shellWord(kProgram) + "; echo \"rc=$?\"; stty -a; exec sleep 600",
+                  width, height);
 }
-
-bool tmuxPresent() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
-
-// One tmux server with one pane that runs quintob2, then prints its exit code and the
-// terminal modes, and stays open so that they can be read.
-class Terminal {
- public:
-  Terminal(const std::filesystem::path& driveC, int width, int height, const std::string& environment = "") {
-    static int serial = 0;
-    socket_ = "quintob2-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
-    const std::string pane = "env QUINTOB2_DRIVE_C='" + driveC.string() + "' LC_ALL=C.UTF-8 " + environment + " '" + kProgram +
-                             "'; echo \"rc=\\$?\"; stty -a; exec sleep 600";
-    tmux("new-session -d -s q -x " + std::to_string(width) + " -y " + std::to_string(height) + " \"" + pane +
-         "\"");
-  }
-  ~Terminal() { tmux("kill-server"); }
-
-  std::string tmux(const std::string& args) const {
-    return output("env TERM=xterm-256color tmux -u -L " + socket_ + " " + args + " 2>/dev/null");
-  }
-  void keys(const std::string& keyNames) const { tmux("send-keys -t q " + keyNames); }
-  void resize(int width, int height) const {
-    tmux("resize-window -t q -x " + std::to_string(width) + " -y " + std::to_string(height));
-  }
-
-  // The pane as lines of text (wrapped lines joined).
-  std::vector<std::string> lines() const {
-    std::vector<std::string> rows;
-    std::istringstream in(tmux("capture-pane -p -J -t q"));
-    for (std::string line; std::getline(in, line);) rows.push_back(line);
-    return rows;
-  }
-  std::string text() const { return tmux("capture-pane -p -J -t q"); }
-  // A screen row (1-25) as UTF-8.
-  std::string row(int r) const {
-    auto all = lines();
-    return r - 1 < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(r - 1)] : "";
-  }
-
-  // Waits until the pane shows the text; false after the timeout.
-  bool waitFor(const std::string& what, double seconds = 10) const {
-    return waitUntil([&] { return text().find(what) != std::string::npos; }, seconds);
-  }
-  bool waitUntil(const std::function<bool()>& ready, double seconds) const {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      if (ready()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return ready();
-  }
-
- private:
-  std::string socket_;
-};
 
 // Code points of a UTF-8 row from column c (1-based), n of them.
 std::string columns(const std::string& row, int c, int n) {
@@ -99,7 +38,7 @@ std::string columns(const std::string& row, int c, int n) {
   return out;
 }
 
-void expectCookedMode(const Terminal& t) {
+void expectCookedMode(const TmuxPane& t) {
   const std::string modes = t.text();
   EXPECT_NE(modes.find(" icanon"), std::string::npos) << modes;
   EXPECT_EQ(modes.find("-icanon"), std::string::npos) << modes;
@@ -108,7 +47,7 @@ void expectCookedMode(const Terminal& t) {
 }
 
 // Display mode, introduction, up to the DIRECTORY menu.
-void startToDirectory(const Terminal& t) {
+void startToDirectory(const TmuxPane& t) {
   ASSERT_TRUE(t.waitFor("Ihr  wahl  bitte ?")) << t.text();
   t.keys("1 Enter");
   ASSERT_TRUE(t.waitFor("Q U I N T O B A L L E")) << t.text();
@@ -119,7 +58,7 @@ void startToDirectory(const Terminal& t) {
 TEST(Terminal, WholeRunEndsWithTheTerminalInCookedMode) {
   if (!tmuxPresent()) GTEST_SKIP() << "tmux is not installed";
   TempDrive drive;
-  Terminal t(drive.root(), 80, 25);
+  TmuxPane t = programPane(drive.root(), 80, 25);
   startToDirectory(t);
 
   // The clock in the DIRECTORY box runs.
@@ -156,7 +95,7 @@ TEST(Terminal, WholeRunEndsWithTheTerminalInCookedMode) {
 TEST(Terminal, TooSmallShowsANoticeAndTheScreenComesBack) {
   if (!tmuxPresent()) GTEST_SKIP() << "tmux is not installed";
   TempDrive drive;
-  Terminal t(drive.root(), 80, 24);
+  TmuxPane t = programPane(drive.root(), 80, 24);
   startToDirectory(t);
   // 80 x 24: everything but the bottom border row.
   EXPECT_NE(t.row(24).find("<- Menu"), std::string::npos) << t.text();
@@ -181,11 +120,58 @@ TEST(Terminal, TerminalTypesThatCannotShowTheScreenAreRefused) {
   if (!tmuxPresent()) GTEST_SKIP() << "tmux is not installed";
   for (const char* type : {"nonexistent-terminal", "dumb"}) {
     TempDrive drive;
-    Terminal t(drive.root(), 80, 25, std::string("TERM=") + type);
+    TmuxPane t = programPane(drive.root(), 80, 25, std::string("TERM=") + type);
     ASSERT_TRUE(t.waitFor("rc=2")) << t.text();
     EXPECT_NE(t.text().find(std::string("quintob2: das Terminal \"") + type + "\""), std::string::npos) << t.text();
     expectCookedMode(t);
   }
+}
+
+// A missing year file or draw directory: the closing screen, then, with the terminal restored,
+// one line naming the full path, and status 1.
+TEST(Terminal, AnEndingByAMissingFileOrDirectorySaysWhatWasMissing) {
+  if (!tmuxPresent()) GTEST_SKIP() << "tmux is not installed";
+  struct EndCase {
+    const char* removed;  // below quintob2/, or nothing
+    const char* keys;     // from DIRECTORY to the closing screen
+    const char* line;     // the line up to the path
+  };
+  const EndCase cases[] = {
+      {"", "Left Left 1 1 9 9 4 Enter", "quintob2: Datei nicht gefunden: "},
+      {"mittwa", "2 Enter", "quintob2: Verzeichnis nicht gefunden: "},
+  };
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    TempDrive drive;
+    if (*c.removed) std::filesystem::remove_all(drive.dir(c.removed));
+    TmuxPane t = programPane(drive.root(), 80, 25);
+    startToDirectory(t);
+    t.keys(c.keys);
+    ASSERT_TRUE(t.waitFor("QUINTOBALLE V3.0")) << t.text();
+    t.keys("Space");
+    ASSERT_TRUE(t.waitFor("rc=1")) << t.text();
+    const std::string missing = *c.removed ? drive.dir(c.removed).string() : drive.dir("samstag/1994").string();
+    EXPECT_NE(t.text().find(c.line + missing + "\nrc=1"), std::string::npos) << t.text();
+    expectCookedMode(t);
+  }
+}
+
+// Without the program directory nothing is shown: one line names it, the variable and the
+// installer, and the status is 2.
+TEST(Terminal, WithoutTheProgramDirectoryOneLineBeforeAnyScreen) {
+  if (!tmuxPresent()) GTEST_SKIP() << "tmux is not installed";
+  TempDrive drive(false);
+  TmuxPane t = programPane(drive.root(), 80, 25);
+  ASSERT_TRUE(t.waitFor("rc=2")) << t.text();
+  const std::string text = t.text();
+  const std::string line = "quintob2: Programmverzeichnis nicht gefunden: " + (drive.root() / "quintob2").string();
+  const auto at = text.find(line);
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string rest = text.substr(at, text.find("\nrc=2") - at);
+  EXPECT_NE(rest.find("QUINTOB2_DRIVE_C"), std::string::npos) << rest;
+  EXPECT_NE(rest.find("Installationsprogramm"), std::string::npos) << rest;
+  EXPECT_EQ(text.find("Ihr  wahl"), std::string::npos) << "no screen before the line";
+  expectCookedMode(t);
 }
 
 TEST(Terminal, WithoutATerminalOneLineOnStderrAndFailure) {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "app/menus.h"
+#include "filter_fixture.h"
 #include "filters/filter_options.h"
 #include "filters/number_classes.h"
-#include "frame/menus.h"
-#include "filter_fixture.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/number_entry.h"
+#include "support/case_names.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 
@@ -21,9 +22,9 @@ TEST_P(NumberField, WidthTwo) {
   const FieldCase& c = GetParam();
   Scenario s;
   s.keys(c.keys);
-  s.program.ui.fieldWidth = 2;
-  ASSERT_TRUE(s.run([](Program& p) { readNumberField(p, kRow, kColumn); }));
-  EXPECT_EQ(s.program.ui.entryText, c.entryText);
+  std::string digits;
+  ASSERT_TRUE(s.run([&](Program& p) { digits = readDigits(p, {kRow, kColumn, 2}); }));
+  EXPECT_EQ(digits, c.entryText);
   EXPECT_EQ(s.text(kRow, kColumn - 1, static_cast<int>(c.shown.size())), c.shown);
   EXPECT_TRUE(spanColours(s.screen(), kRow, kColumn - 1, static_cast<int>(c.shown.size()), 1, 7));
   EXPECT_EQ(s.console.keys.size(), c.keysLeft);
@@ -38,13 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{{"0", "\r"}, "0", " 0 ", 0},              // 0 is given back; callers refuse it
         FieldCase{{"0", "7"}, "07", " 7 ", 0},              // the text keeps the digits as typed
         FieldCase{{"4", "\x1b", "5", "\r"}, "5", " 5 ", 0},  // Esc clears the field
-        FieldCase{{"\r", "a", keys::kLeft, "3", "\r"}, "3", " 3 ", 0}));  // empty and non-digits
+        FieldCase{{"\r", "a", keys::kLeft, "3", "\r"}, "3", " 3 ", 0}),  // empty and non-digits
+    [](const auto& testCase) { return keysName(testCase.param.keys); });
 
 TEST(NumberField, BlinkingCursorStandsAfterTheDigits) {
   Scenario s;
   s.keys({"4"});
-  s.program.ui.fieldWidth = 2;
-  s.run([](Program& p) { readNumberField(p, kRow, kColumn); });
+  s.run([](Program& p) { readNumber(p, {kRow, kColumn, 2}); });
   EXPECT_EQ(s.text(kRow, kColumn, 2), "4_");
   const Cell& cursor = s.screen().cell(kRow, kColumn + 1);
   EXPECT_TRUE(cursor.blink);
@@ -56,11 +57,10 @@ TEST(NumberField, BlinkingCursorStandsAfterTheDigits) {
 // The grid entry of six numbers with the count on row 11.
 struct Grid : ::testing::Test {
   Scenario s;
-  void SetUp() override {
-    drawEntryGrid(s.program);
-    s.program.ui.entryCount = 6;
+  void SetUp() override { drawEntryGrid(s.program); }
+  bool enter(int count = 6) {
+    return s.run([count](Program& p) { enterNumbers(p, count); });
   }
-  bool enter() { return s.run(enterNumbers); }
   std::string count() { return s.text(11, 60, 3); }
 };
 
@@ -94,8 +94,7 @@ TEST_F(Grid, OutOfRangeIsAskedAgainAndSixNumbersEndTheEntry) {
 }
 
 TEST_F(Grid, CountOfTenFillsTheSameThreeColumns) {
-  s.program.ui.entryCount = 10;
-  EXPECT_FALSE(enter());
+  EXPECT_FALSE(enter(10));
   EXPECT_EQ(count(), " 10");
   EXPECT_TRUE(spanColours(s.screen(), 11, 60, 3, 4, 7));
 }
@@ -117,9 +116,8 @@ TEST(MarkedGrid, ShowsTheStoredMarksAndKeepsThem) {
   EXPECT_TRUE(spanColours(s.screen(), gridRow(10), gridColumn(10), 2, 1, 7));
   EXPECT_EQ(s.program.ui.numberMarks[9], 1);
 
-  s.program.ui.markCount = 1;
   s.keys({"9", "\r", "3", "3"});
-  EXPECT_FALSE(s.run(enterMarkedNumbers)) << "one number more than at the start is still wanted";
+  EXPECT_FALSE(s.run([](Program& p) { enterMarkedNumbers(p, 1); })) << "one number more than at the start is still wanted";
   EXPECT_EQ(s.program.ui.numberMarks[9], 0) << "typing a marked number unmarks it";
   EXPECT_EQ(s.program.ui.numberMarks[33], 1);
   EXPECT_EQ(s.text(11, 60, 3), "  1");

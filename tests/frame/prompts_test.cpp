@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/screen_kit.h"
+#include "support/case_names.h"
 #include "support/fixture.h"
 #include "support/screen_checks.h"
 
@@ -18,12 +19,11 @@ TEST_P(Chooser, AnswersAndHighlightsTheChoice) {
   const ChooserCase& c = GetParam();
   Scenario s;
   s.keys(c.keys).keys({"x"});
-  s.program.ui.chooserAnswer = -1;
-  s.program.ui.chooserTitles[0] = "    MITTWOCH (A) - VERZEICHNIS";
   // A key the chooser does not know makes it draw itself again: scribble over it meanwhile.
   if (c.keysTaken > 1) s.console.readActions[1] = [&] { printAt(s.program, 15, 26, "kaputt"); };
-  ASSERT_TRUE(s.run(askYesNo));
-  EXPECT_EQ(s.program.ui.chooserAnswer, c.answer);
+  int answer = -1;
+  ASSERT_TRUE(s.run([&](Program& p) { answer = askYesNo(p, "    MITTWOCH (A) - VERZEICHNIS") ? 1 : 0; }));
+  EXPECT_EQ(answer, c.answer);
   EXPECT_EQ(static_cast<int>(s.console.keys.size()), 1 + static_cast<int>(c.keys.size()) - c.keysTaken);
   EXPECT_EQ(s.console.pauses, 1);
   EXPECT_EQ(s.console.pausedMs, 300);
@@ -41,18 +41,22 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, Chooser,
     ::testing::Values(ChooserCase{{keys::kEnter}, 1, 1}, ChooserCase{{"j"}, 1, 1}, ChooserCase{{"J"}, 1, 1},
                       ChooserCase{{keys::kEsc}, 0, 1}, ChooserCase{{"n"}, 0, 1}, ChooserCase{{"N"}, 0, 1},
-                      ChooserCase{{"y", "n"}, 0, 2}, ChooserCase{{"y", keys::kLeft, "\r"}, 1, 3}));
+                      ChooserCase{{"y", "n"}, 0, 2}, ChooserCase{{"y", keys::kLeft, "\r"}, 1, 3}),
+    [](const auto& testCase) { return keysName(testCase.param.keys); });
 
 TEST(ChooserAt, HeadingRuleAnswersAndTheBonusNumberHint) {
   for (const std::string heading : {"  Test durchführen : ", " Noch ein Test : "}) {
     Scenario s;
     s.keys({"?", "N"});
-    s.program.ui.chooserHeading = heading;
-    ASSERT_TRUE(s.run([](Program& p) { askYesNoAt(p, 10, 20, 30); }));
-    EXPECT_EQ(s.program.ui.chooserAnswer, 0);
+    const bool bonusHint = heading == " Noch ein Test : ";
+    bool answer = true;
+    ASSERT_TRUE(s.run([&](Program& p) {
+      answer = bonusHint ? askYesNoAt(p, 10, 20, 30, heading, kStatusBonusSaturday) : askYesNoAt(p, 10, 20, 30, heading);
+    }));
+    EXPECT_FALSE(answer);
     EXPECT_EQ(s.console.pauses, 1);
     const int bd = s.program.ui.backdropColour;
-    std::string status = heading == " Noch ein Test : " ? s.program.ui.statusTexts[11] : std::string(78, ' ');
+    std::string status = bonusHint ? s.program.ui.statusTexts[kStatusBonusSaturday] : std::string(78, ' ');
     expectSpans(s.screen(), {{10, 20, heading, 7, 0},
                              {11, 20, std::string(30, '-'), 7, 0},
                              {12, 21, "  Ja  ", 7, 1},
@@ -75,7 +79,7 @@ TEST(Boxes, EraseBoxRestoresFourColumnsMoreThanTheInnerWidth) {
   s.program.ui.backdropColour = 3;
   s.screen().color(7, 0);
   s.screen().clear();
-  const BoxGeometry g{5, 10, 8, 6, 7, 20};
+  const BoxGeometry g{5, 10, 8, 20};
   drawMenuBox(s.program, g);
   eraseBox(s.program, g);
   std::string pattern;
@@ -89,7 +93,7 @@ TEST(Boxes, EraseBoxRestoresFourColumnsMoreThanTheInnerWidth) {
 
 TEST(Boxes, StylesShadowsAndColoursLeft) {
   Scenario s;
-  const BoxGeometry g{3, 5, 6, 4, 5, 4};
+  const BoxGeometry g{3, 5, 6, 4};
   drawMenuBox(s.program, g);
   expectSpans(s.screen(), {{3, 5, "╔════╗", 0, 7}, {4, 5, "║    ║", 0, 7}, {4, 11, "░", 7, 0},
                            {6, 5, "╚════╝", 0, 7}, {6, 11, "░", 7, 0}, {7, 7, "░░░░░", 7, 0}});
@@ -149,8 +153,9 @@ TEST(Messages, TextBeepStatusLineAndKey) {
 TEST(KeyWaits, DigitWaitDropsEverythingButDigits) {
   Scenario s;
   s.keys({"a", keys::kLeft, keys::kEnter, "5", "6"});
-  ASSERT_TRUE(s.run(waitDigitKey));
-  EXPECT_EQ(s.program.ui.lastKey, "5");
+  int digit = -1;
+  ASSERT_TRUE(s.run([&](Program& p) { digit = waitDigitKey(p); }));
+  EXPECT_EQ(digit, 5);
   EXPECT_EQ(s.console.keys.size(), 1u);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "support/fixture.h"
 #include "support/rows_fixture.h"
 

@@ -6,9 +6,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "full_system/row_viewer.h"
 #include "full_system/system_report.h"
+#include "support/file_size_limit.h"
 #include "support/fixture.h"
 #include "support/rows_fixture.h"
 #include "support/text_lines.h"
@@ -253,6 +254,28 @@ TEST(SystemReport, ReportThatCannotBeOpenedSaysSoAndRestoresTheDrawDirectory) {
   EXPECT_EQ(s.program.currentDirectory, s.drive.dir("samstag"));
   EXPECT_FALSE(fs::exists(s.drive.dir("erfindung") / "zu"));
   expectLines(linesOf(s.report("gut")), fullReport());
+}
+
+// Nothing at all can be written: the save leaves no trace, neither a new empty file nor an old
+// report that lost its end-of-file mark.
+TEST(SystemReport, ASaveThatWritesNothingLeavesTheDirectoryAsItWas) {
+  const std::string withMark = "alt\r\n" + std::string(80, '-') + "\r\n\x1a" + std::string(48, ' ');
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "a report ending with its mark" : "a new name");
+    SaveScenario s;
+    if (existing) s.drive.file("erfindung/voll", withMark);
+    s.save({"voll"});
+    s.console.keys.pop_back();  // the script ends at the fault message's key wait
+    {
+      FileSizeLimit limit(0);
+      s.runMenus(static_cast<int>(Menu::FullSystem));
+    }
+    EXPECT_NE(s.text(13, 9, 61).find("Schreibfehler : Bericht nicht gespeichert"), std::string::npos);
+    if (existing)
+      EXPECT_EQ(s.report("voll"), withMark);
+    else
+      EXPECT_TRUE(fs::is_empty(s.drive.dir("erfindung")));
+  }
 }
 
 TEST(SystemReport, MissingReportDirectoryEndsTheRun) {

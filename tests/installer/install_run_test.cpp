@@ -51,12 +51,15 @@ TEST(InstallRun, CompleteRunFromTheBuiltDiskette) {
   }
   EXPECT_TRUE(fs::is_directory(program / "erfindung"));
   EXPECT_TRUE(fs::is_empty(program / "erfindung"));
-  for (const char* name : {"quintob2", "anleit1.txt", "Anleit2.txt", "Readme.txt"}) {
+  for (const char* name : {"quintob2", "quintob2-werkzeug", "anleit1.txt", "Anleit2.txt", "Readme.txt"}) {
     ASSERT_TRUE(fs::is_regular_file(program / name)) << name;
     EXPECT_EQ(bytesOf(program / name), bytesOf(diskette / name)) << name;
   }
-  auto mode = fs::status(program / "quintob2").permissions();
-  EXPECT_NE(mode & fs::perms::owner_exec, fs::perms::none) << "the program stays executable";
+  for (const char* name : {"quintob2", "quintob2-werkzeug"}) {
+    auto mode = fs::status(program / name).permissions();
+    EXPECT_NE(mode & fs::perms::owner_exec, fs::perms::none) << name << " stays executable";
+  }
+  expectEveryFileWhole(program, diskette);
 }
 
 TEST(InstallRun, SecondRunStopsAtTheProgramDirectoryAndChangesNothing) {
@@ -112,7 +115,8 @@ TEST(InstallRun, MissingFileOnTheDisketteIsReportedAndTheRunCompletes) {
   for (const auto& d : kDrawDirs)
     for (int y = d.firstYear; y <= 1995; ++y) a.file(std::string(d.name) + "/" + std::to_string(y), " 7 \r\n");
   a.file("erfindung/system1", "Bericht\r\n");
-  for (const char* name : {"quintob2", "anleit1.txt", "Anleit2.txt", "Readme.txt"}) a.file(name, name);
+  for (const char* name : {"quintob2", "quintob2-werkzeug", "anleit1.txt", "Anleit2.txt", "Readme.txt"})
+    a.file(name, name);
   fs::remove(a.dir("samstag") / "1970");
 
   InstallRun install;
@@ -131,6 +135,26 @@ TEST(InstallRun, MissingFileOnTheDisketteIsReportedAndTheRunCompletes) {
   EXPECT_EQ(c.read("samstag/1971"), " 7 \r\n");
   EXPECT_EQ(c.read("erfindung/system1"), "Bericht\r\n");
   EXPECT_EQ(c.read("Readme.txt"), "Readme.txt");
+}
+
+// An ending signal stops the run after the file being copied: no later file, no later step.
+TEST(InstallRun, AnEndingSignalStopsAfterTheFileBeingCopied) {
+  TempDrive c(false);
+  InstallRun install;
+  install.console.signalled = [&] { return fs::exists(c.dir("samstag") / "1960"); };
+  try {
+    install.run(builtDiskette(), c.root());
+    FAIL() << "the run completed";
+  } catch (const InstallStopped& stopped) {
+    EXPECT_EQ(stopped.stepsDone, 9);
+    EXPECT_EQ(stopped.lastCopied, "samstag/1960");
+    EXPECT_TRUE(stopped.reports.empty());
+  }
+  EXPECT_FALSE(fs::exists(c.dir("samstag") / "1961"));
+  EXPECT_FALSE(fs::exists(c.dir("quintob2")));
+  EXPECT_EQ(install.console.shown.size(), 9u);
+  EXPECT_EQ(install.keyWaits, 0);
+  expectEveryFileWhole(c.root() / "quintob2", builtDiskette() / "quintob2");
 }
 
 TEST(InstallFiles, YearFilesAreCreatedEmptyAndExistingOnesKeepTheirBytes) {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "full_system/system_report.h"
 #include "support/fixture.h"
 #include "support/rows_fixture.h"

@@ -5,7 +5,7 @@
 #include <bit>
 #include <map>
 
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "full_system/full_system_menu.h"
 #include "full_system/system_report.h"
 #include "reduced_system/reduced_engine.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "rows176/define_176.h"
 #include "rows_script.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "rows176/define_176.h"
 #include "rows_script.h"
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "frame/menus.h"
+#include "app/menus.h"
 #include "rows176/define_176.h"
 #include "rows_script.h"
 #include "support/file_size_limit.h"

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "frame/draw_types.h"
-#include "frame/menus.h"
+#include "app/draw_types.h"
+#include "app/menus.h"
 
 namespace fs = std::filesystem;
 
@@ -48,13 +48,7 @@ std::string TempDrive::read(const std::string& relative) const {
 Scenario::Scenario(int colourMode, bool tree) : drive(tree), program(console, drive.root()) {
   initialiseTables(program);
   program.ui.setColourMode(colourMode);
-  program.highestNumber = 49;
-  program.numbersPerRow = 6;
-  program.values.decadeValue.fill(6);
-  for (int n = 1; n <= 49; ++n)
-    program.parityFlags[n % 2 == 0 ? kEvenRow : kOddRow][static_cast<std::size_t>(n)] = 1;
   program.random.seed(1.0f);
-  program.ui.chooserTitles[0] = "     SAMSTAG  -  VERZEICHNIS";
   if (tree) applySaturday(program);
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// Start-up, the ring of six menus and the end of the program.
+#include "app/start_screens.h"
+#include "state/program.h"
+
+enum class Menu { Filter, FullSystem, ReducedSystem, Utility, Rows176, Directory };
+
+// The fixed texts and tables of start-up (no screen, no keys).
+void initialiseTables(Program& p);
+
+// The whole run: start-up, then the menus until the program ends. Returns normally when the
+// program has ended (option 0 of DIRECTORY or a fatal program error).
+void startUp(Program& p);
+
+// The menu loop, from the given menu on; returns when the program has ended.
+void runMenus(Program& p, Menu first = Menu::Directory);
+
+// Draws a menu screen with its box, options and status line.
+void drawMenu(Program& p, Menu m);

@@ -1,0 +1,17 @@
+#pragma once
+// The display-mode choice, the introduction and the closing screen.
+#include <stdexcept>
+
+#include "state/program.h"
+
+// Raised by endProgram once the closing screen is done: the run is over.
+struct ProgramEnded : std::runtime_error {
+  ProgramEnded() : std::runtime_error("program ended") {}
+};
+
+void chooseDisplayMode(Program& p);
+void showIntroduction(Program& p);
+void showClosingScreen(Program& p);
+
+// Closing screen, screen cleared, current directory "\quintob2"; throws ProgramEnded.
+[[noreturn]] void endProgram(Program& p);

@@ -1,0 +1,37 @@
+// bericht: a report of the report directory as UTF-8 text with LF line ends.
+#include <memory>
+#include <optional>
+
+#include "companion/command_table.h"
+#include "companion/report_files.h"
+
+namespace {
+
+struct BerichtOptions {
+  std::string name;
+  std::optional<int> number;
+};
+
+void showReport(ToolRun& run, const BerichtOptions& o) {
+  const StoredReports file = readStoredReports(run.driveC, o.name);
+  if (!o.number) {
+    run.out << reportAsUtf8(file.bytes);
+    return;
+  }
+  if (*o.number < 1) throw ToolError("keine Berichtsnummer: " + std::to_string(*o.number) + " (ab 1)");
+  const SystemReport& r = chooseReport(file, *o.number);
+  run.out << reportAsUtf8(std::string_view(file.bytes).substr(r.begin, r.end - r.begin));
+}
+
+}  // namespace
+
+void declareBericht(CLI::App& command, ToolRun& run) {
+  auto o = std::make_shared<BerichtOptions>();
+  command.add_option("NAME", o->name, "Bericht im Berichtsverzeichnis quintob2/erfindung")->required();
+  command.add_option("N", o->number, "nur den N-ten der angehängten Berichte (ab 1)");
+  command.footer(
+      "Gibt einen Bericht des Programms (Codepage 437, Zeilenenden CR LF) als UTF-8 mit LF aus, "
+      "etwa für less. Ohne N die ganze Datei mit allen angehängten Berichten, mit N nur den "
+      "N-ten. Ein Bericht ohne das Werkzeug: iconv -f cp437 -t utf-8 DATEI. Schreibt nichts.");
+  command.callback([&run, o] { showReport(run, *o); });
+}

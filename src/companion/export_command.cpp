@@ -1,0 +1,86 @@
+// export: the history of all three draw types as ziehung;jahr;woche;z1..z6.
+#include <memory>
+#include <string>
+
+#include "companion/command_table.h"
+#include "companion/draw_texts.h"
+#include "core/draw_archive.h"
+#include "core/year_files.h"
+#include "host/atomic_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The draws the program reads from every year file; a file it does not read to the end is
+// named, and only what it reads is exported.
+DrawArchive readHistory(ToolRun& run, const fs::path& program, int& partial) {
+  DrawArchive history;
+  for (std::size_t d = 0; d < kDrawDirectories.size(); ++d) {
+    const DrawDirectory& drawDir = kDrawDirectories[d];
+    const fs::path dir = program / drawDir.name;
+    for (const YearFileRead& file : readYearFiles(dir, drawDir.firstYear)) {
+      const std::string where = std::string(drawDir.name) + "/" + std::to_string(file.year);
+      if (file.failure) {
+        run.err << kToolName << ": " << where << ": nicht lesbar (" << reasonText(file.failure)
+                << "), nicht ausgegeben\n";
+        ++partial;
+        continue;
+      }
+      const DrawFileContents& contents = file.contents;
+      if (contents.unreadText || contents.numbers.size() % kNumbersPerDraw != 0) {
+        run.err << kToolName << ": " << where << ": nur die ersten "
+                << counted(contents.completeDraws(), "Ziehung", "Ziehungen")
+                << " ausgegeben; das Programm liest die Datei nicht weiter (pruefen nennt die Zeile)\n";
+        ++partial;
+      }
+      for (int week = 1; week <= contents.completeDraws(); ++week)
+        history.years[d][file.year].push_back(contents.draw(week));
+    }
+  }
+  return history;
+}
+
+bool sameDirectory(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec);
+}
+
+void writeExport(const fs::path& program, const std::string& file, const std::string& text) {
+  const fs::path target = fs::absolute(file);
+  const fs::path dir = target.parent_path();
+  // An export named like a year file must never replace one.
+  for (const DrawDirectory& drawDir : kDrawDirectories)
+    if (sameDirectory(dir, program / drawDir.name))
+      throw ToolError(file + ": nicht in ein Ziehungsverzeichnis schreiben");
+  if (std::error_code failure = replaceFile(dir, target.filename().string(), text))
+    throw ToolError(file + ": nicht geschrieben (" + reasonText(failure) + ")");
+}
+
+void exportHistory(ToolRun& run, const std::string& file) {
+  const fs::path program = installedProgramDirectory(run);
+  int partial = 0;
+  const std::string text = exportText(readHistory(run, program, partial));
+  if (file.empty() || file == "-")
+    run.out << text;
+  else
+    writeExport(program, file, text);
+  if (partial > 0) {
+    run.err << kToolName << ": " << counted(partial, "Jahresdatei", "Jahresdateien") << " nicht ganz ausgegeben\n";
+    run.status = kDoneInPart;
+  }
+}
+
+}  // namespace
+
+void declareExport(CLI::App& command, ToolRun& run) {
+  auto file = std::make_shared<std::string>();
+  command.add_option("DATEI", *file, "Zieldatei (ohne sie oder mit -: die Standardausgabe)");
+  command.footer(
+      "Gibt die Ziehungen aller Jahresdateien von samstag, mittwa und mittwb aus, eine "
+      "Zeile je Ziehung: ziehung;jahr;woche;z1;z2;z3;z4;z5;z6. Die Woche ist der Platz "
+      "in der Jahresdatei (die Dateien kennen kein Datum). import liest diese Form "
+      "wieder ein. Eine Zieldatei wird als Ganzes ersetzt, nie über einen symbolischen "
+      "Link und nie in einem Ziehungsverzeichnis.");
+  command.callback([&run, file] { exportHistory(run, *file); });
+}

@@ -1,0 +1,129 @@
+// garantie: the guarantee matrix of a system, and on request its holes.
+#include <memory>
+#include <regex>
+
+#include "companion/command_table.h"
+#include "companion/system_choice.h"
+#include "companion/text_table.h"
+#include "core/system_analysis.h"
+
+namespace {
+
+constexpr std::size_t kDefaultHolesListed = 10;
+
+struct GarantieOptions {
+  std::shared_ptr<SystemChoice> system;
+  std::string holes;  // "T wenn M"
+  std::size_t first = kDefaultHolesListed;
+  bool csv = false;
+};
+
+std::string numbersText(const std::vector<int>& numbers) {
+  std::string text;
+  for (int x : numbers) text += (text.empty() ? "" : " ") + std::to_string(x);
+  return text;
+}
+
+std::string guaranteeText(int t, int m) { return std::to_string(t) + " wenn " + std::to_string(m); }
+
+TextTable matrixTable(const GuaranteeMatrix& g) {
+  TextTable table;
+  table.header = {"Gezogen", "Fälle"};
+  table.csvHeader = {"gezogen", "faelle"};
+  for (int t = kLowestHits; t <= kDrawSize; ++t) {
+    table.header.push_back(std::to_string(t) + " Richtige");
+    table.csvHeader.push_back("t" + std::to_string(t));
+  }
+  table.header.push_back("Garantie");
+  table.csvHeader.push_back("garantie");
+  table.leftAligned = {true};
+  table.leftAligned.resize(table.header.size(), false);
+  table.leftAligned.back() = true;
+  for (int m = kLowestDrawn; m <= kDrawSize && m <= g.poolSize; ++m) {
+    std::vector<Cell> row = {textCell(std::to_string(m) + " von " + std::to_string(g.poolSize), std::to_string(m)),
+                             countCell(g.total[m])};
+    for (int t = kLowestHits; t <= kDrawSize; ++t)
+      row.push_back(t <= m ? shareCell(g.covered[m][t], g.total[m]) : textCell("-", ""));
+    const int best = g.guaranteed(m);
+    row.push_back(best == 0 ? textCell("keine", "0") : textCell(guaranteeText(best, m), std::to_string(best)));
+    table.rows.push_back(row);
+  }
+  return table;
+}
+
+// The holes asked for: t hits when m are drawn; t = 0 for none.
+struct HolesAsked {
+  int t = 0, m = 0;
+};
+
+// "4 wenn 5" (or "4wenn5").
+HolesAsked holesAsked(const std::string& text, int poolSize) {
+  static const std::regex form(R"(\s*([0-9]+)\s*wenn\s*([0-9]+)\s*)");
+  std::smatch match;
+  if (std::regex_match(text, match, form) && match[1].length() <= 2 && match[2].length() <= 2) {
+    const int t = std::stoi(match[1].str()), m = std::stoi(match[2].str());
+    if (t >= kLowestHits && t <= m && m >= kLowestDrawn && m <= kDrawSize) {
+      if (m > poolSize)
+        throw ToolError("--luecken: " + std::to_string(m) + " gezogene Zahlen, das System hat nur " + std::to_string(poolSize));
+      return {t, m};
+    }
+  }
+  throw ToolError("--luecken: \"" + text + "\" ist nicht \"T wenn M\" mit 2 <= T <= M, 3 <= M <= 6 (etwa \"4 wenn 5\")");
+}
+
+void printHoles(ToolRun& run, const std::vector<LottoRow>& rows, const GarantieOptions& o, int t, int m) {
+  const Holes holes = holesOf(rows, m, t, o.first);
+  if (o.csv) {
+    TextTable table;
+    table.csvHeader = {"nr", "zahlen", "luecken_gesamt"};
+    for (std::size_t i = 0; i < holes.first.size(); ++i)
+      table.rows.push_back({textCell(std::to_string(i + 1)), textCell(numbersText(holes.first[i])), countCell(holes.count)});
+    printTable(run.out, table, true);
+    return;
+  }
+  run.out << "\nLücken von \"" << guaranteeText(t, m) << "\": " << groupedCount(holes.count) << " von "
+          << groupedCount(binomial(static_cast<int>(poolOf(rows).size()), m)) << " Fällen ohne eine Reihe mit "
+          << t << " Richtigen";
+  if (holes.count == 0) {
+    run.out << "\n";
+    return;
+  }
+  run.out << (holes.first.size() < holes.count ? ", die ersten " + std::to_string(holes.first.size()) : "") << ":\n";
+  for (const auto& set : holes.first) run.out << "  " << numbersText(set) << "\n";
+}
+
+void showGuarantees(ToolRun& run, const GarantieOptions& o) {
+  const ChosenSystem system = loadSystem(*o.system, run.driveC);
+  const std::vector<int> pool = poolOf(system.rows);
+  HolesAsked asked;
+  if (!o.holes.empty()) asked = holesAsked(o.holes, static_cast<int>(pool.size()));
+  if (o.csv && asked.t != 0) {
+    printHoles(run, system.rows, o, asked.t, asked.m);
+    return;
+  }
+  const GuaranteeMatrix g = guaranteeMatrix(system.rows);
+  if (!o.csv) {
+    run.out << "System: " << system.description << "\n";
+    run.out << "Zahlen der Reihen: " << pool.size()
+            << (pool.size() == kLottoNumbers ? " (alle)" : " (" + numbersText(pool) + ")") << "\n\n";
+    run.out << "Anteil der Fälle (m der Zahlen gezogen), in denen eine Reihe mindestens t Richtige hat:\n";
+  }
+  printTable(run.out, matrixTable(g), o.csv);
+  if (asked.t != 0) printHoles(run, system.rows, o, asked.t, asked.m);
+}
+
+}  // namespace
+
+void declareGarantie(CLI::App& command, ToolRun& run) {
+  auto o = std::make_shared<GarantieOptions>();
+  o->system = declareSystemChoice(command);
+  command.add_option("--luecken", o->holes, "die Fälle ohne Garantie auflisten, etwa \"4 wenn 5\"")->option_text("\"T wenn M\"");
+  command.add_option("--erste", o->first, "so viele Lücken auflisten (Standard 10)")->option_text("N");
+  command.add_flag("--csv", o->csv, "CSV statt Texttabelle (;, eine Kopfzeile)");
+  command.footer(std::string(
+      "Für m = 3...6 gezogene Zahlen unter den Zahlen, die die Reihen des Systems spielen, und t = 2...6 Richtige: der "
+      "Anteil der möglichen m-Zahlen-Auswahlen, bei denen eine Reihe mindestens t davon enthält, "
+      "und die Garantie \"t wenn m\", wo er 100 % ist. --luecken nennt die Auswahlen ohne eine "
+      "solche Reihe: ihre Zahl und die ersten N. ") + kSystemChoiceHelp + " Schreibt nichts.");
+  command.callback([&run, o] { showGuarantees(run, *o); });
+}

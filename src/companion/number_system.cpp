@@ -1,0 +1,138 @@
+// The system of --zahlen: the rows the program's engine accepts over the numbers under the
+// FILTER limits, in the same order, or the rows its reduced system keeps.
+#include <algorithm>
+#include <sstream>
+
+#include "companion/system_choice.h"
+#include "companion/tool.h"
+#include "core/reduced_rows.h"
+#include "core/row_source.h"
+
+namespace {
+
+constexpr int kFewestNumbers = 8;
+constexpr int kMostInAClass = 6;   // a row holds six numbers
+constexpr int kMostPerEndDigit = 5;
+constexpr int kSmallestFamilySum = 6;
+
+// "3,7,12": whole numbers separated by commas, blanks around them allowed.
+std::vector<int> numberList(const std::string& text, const std::string& option) {
+  std::vector<int> out;
+  std::stringstream items(text);
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    const auto first = item.find_first_not_of(' '), last = item.find_last_not_of(' ');
+    const std::string digits = first == std::string::npos ? "" : item.substr(first, last - first + 1);
+    if (digits.empty() || digits.size() > 2 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      throw ToolError(option + ": \"" + item + "\" ist keine Zahl von 0 bis 99");
+    out.push_back(std::stoi(digits));
+  }
+  if (!text.empty() && text.back() == ',') throw ToolError(option + ": Komma am Ende");
+  return out;
+}
+
+std::vector<int> systemNumbers(const std::string& text) {
+  std::vector<int> numbers = numberList(text, "--zahlen");
+  for (int x : numbers)
+    if (x < 1 || x > kHighestNumber) throw ToolError("--zahlen: " + std::to_string(x) + " liegt nicht in 1...49");
+  std::sort(numbers.begin(), numbers.end());
+  const auto twice = std::adjacent_find(numbers.begin(), numbers.end());
+  if (twice != numbers.end()) throw ToolError("--zahlen: " + std::to_string(*twice) + " steht doppelt");
+  if (numbers.size() < kFewestNumbers)
+    throw ToolError("--zahlen: " + std::to_string(numbers.size()) + " Zahlen, ein System hat 8 bis 49");
+  return numbers;
+}
+
+struct LimitCheck {
+  const std::vector<int>& numbers;
+
+  int countIn(int rowClass) const {
+    return static_cast<int>(std::count_if(numbers.begin(), numbers.end(), [&](int x) {
+      const auto c = row_classes::classesOf(x);
+      return std::find(c.begin(), c.end(), rowClass) != c.end();
+    }));
+  }
+  // FILTER allows 0 up to the class's count of system numbers, and at most 6 (end digits: the
+  // count alone, which is at most 5).
+  int topOf(int rowClass) const {
+    const int count = countIn(rowClass);
+    return rowClass >= row_classes::kFirstEndDigit && rowClass < row_classes::kEven ? std::min(count, kMostPerEndDigit)
+                                                                                     : std::min(count, kMostInAClass);
+  }
+  int valueOf(const std::optional<int>& given, int rowClass, const std::string& what) const {
+    const int top = topOf(rowClass);
+    if (!given) return top;
+    if (*given < 0 || *given > top)
+      throw ToolError(what + ": " + std::to_string(*given) + " liegt nicht in 0..." + std::to_string(top) + " (" +
+                      std::to_string(countIn(rowClass)) + " Systemzahlen in der Klasse)");
+    return *given;
+  }
+  template <std::size_t N>
+  std::array<int, N> valuesOf(const std::string& text, int firstClass, const std::string& option,
+                              const char* const (&names)[N]) const {
+    std::array<int, N> values{};
+    std::vector<int> given;
+    if (!text.empty()) given = numberList(text, option);
+    if (!text.empty() && given.size() != N)
+      throw ToolError(option + ": " + std::to_string(N) + " Werte nötig, angegeben " + std::to_string(given.size()));
+    for (std::size_t i = 0; i < N; ++i) {
+      std::optional<int> value;
+      if (!given.empty()) value = given[i];
+      values[i] = valueOf(value, firstClass + static_cast<int>(i), option + " " + names[i]);
+    }
+    return values;
+  }
+};
+
+void requireSum(int sum, const std::string& family) {
+  if (sum < kSmallestFamilySum)
+    throw ToolError(family + ": die Werte ergeben zusammen " + std::to_string(sum) +
+                    ", nötig sind mindestens 6 (wie im FILTER-Menü)");
+}
+
+RowLimits limitsOf(const SystemChoice& choice, const std::vector<int>& numbers) {
+  using namespace row_classes;
+  const LimitCheck check{numbers};
+  static const char* const decadeNames[] = {"1-9", "10-19", "20-29", "30-39", "40-49"};
+  static const char* const digitNames[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  RowLimits limits;
+  limits.decade = check.valuesOf(choice.decades, kFirstDecade, "--zehner", decadeNames);
+  limits.endDigit = check.valuesOf(choice.endDigits, kFirstEndDigit, "--endziffern", digitNames);
+  limits.even = check.valueOf(choice.even, kEven, "--gerade");
+  limits.odd = check.valueOf(choice.odd, kOdd, "--ungerade");
+  limits.low = check.valueOf(choice.low, kLow, "--tief");
+  limits.high = check.valueOf(choice.high, kHigh, "--hoch");
+  auto sum = [](const auto& values) { int s = 0; for (int v : values) s += v; return s; };
+  requireSum(sum(limits.decade), "--zehner");
+  requireSum(limits.even + limits.odd, "--gerade und --ungerade");
+  requireSum(sum(limits.endDigit), "--endziffern");
+  requireSum(limits.low + limits.high, "--tief und --hoch");
+  return limits;
+}
+
+}  // namespace
+
+ChosenSystem numberSystem(const SystemChoice& choice) {
+  const std::vector<int> numbers = systemNumbers(choice.numbers);
+  if (choice.reducedVersion && (*choice.reducedVersion < kFirstVersion || *choice.reducedVersion > kLastVersion))
+    throw ToolError("--version: " + std::to_string(*choice.reducedVersion) + " liegt nicht in 1...8");
+  const RowLimits limits = limitsOf(choice, numbers);
+  ChosenSystem system;
+  auto keep = [&](const RowOfSix& row) { system.rows.push_back(row); };
+  std::int64_t accepted = 0;
+  if (choice.reducedVersion)
+    accepted = runReducedRows(RowPool(numbers), limits, *choice.reducedVersion, keep).accepted;
+  else
+    accepted = runRows(RowPool(numbers), limits, keep).rows;
+  std::string list;
+  for (int x : numbers) list += (list.empty() ? "" : " ") + std::to_string(x);
+  system.description = (choice.reducedVersion ? "Sparsystem Version " + std::to_string(*choice.reducedVersion) + " aus "
+                                              : std::string("Vollsystem aus ")) +
+                       std::to_string(numbers.size()) + " Zahlen (" + list + "), " + std::to_string(system.rows.size()) +
+                       " Reihen";
+  if (system.rows.empty())
+    throw ToolError(accepted == 0 ? "die Filterwerte lassen keine Reihe zu"
+                                  : "das Sparsystem behält keine Reihe: der Filter lässt nur " + std::to_string(accepted) +
+                                        " Reihen zu, weniger als eine Achtergruppe");
+  return system;
+}

@@ -1,0 +1,156 @@
+// rueckblick: a system replayed over the draws of the year files.
+#include <algorithm>
+#include <memory>
+
+#include "companion/command_table.h"
+#include "companion/system_choice.h"
+#include "companion/text_table.h"
+#include "core/draw_directories.h"
+#include "core/draw_file_format.h"
+#include "core/system_analysis.h"
+#include "core/year_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kNoYear = 0;
+
+struct RueckblickOptions {
+  std::shared_ptr<SystemChoice> system;
+  std::string drawType = "samstag";
+  int from = kNoYear, to = kNoYear;
+  bool single = false;
+  bool csv = false;
+};
+
+struct History {
+  std::vector<HistoryDraw> draws;
+  int firstYear = 0, lastYear = 0;
+  std::vector<std::string> partlyRead;  // one line per year file the program stops reading early
+};
+
+History readHistory(const ToolRun& run, const RueckblickOptions& o) {
+  const auto type = std::find_if(kDrawDirectories.begin(), kDrawDirectories.end(),
+                                 [&](const DrawDirectory& d) { return d.name == o.drawType; });
+  if (type == kDrawDirectories.end())
+    throw ToolError("--ziehung: \"" + o.drawType + "\" ist keine Ziehungsart (samstag, mittwa oder mittwb)");
+  if (o.from != kNoYear && o.to != kNoYear && o.from > o.to)
+    throw ToolError("--von " + std::to_string(o.from) + " liegt nach --bis " + std::to_string(o.to));
+  const fs::path dir = installedProgramDirectory(run) / type->name;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) throw ToolError("Ziehungsverzeichnis nicht gefunden: " + dir.string());
+  History h;
+  for (const YearFileRead& file : readYearFiles(dir, type->firstYear)) {
+    if ((o.from != kNoYear && file.year < o.from) || (o.to != kNoYear && file.year > o.to)) continue;
+    const std::string where = o.drawType + "/" + std::to_string(file.year);
+    if (file.failure) throw ToolError("Jahresdatei nicht lesbar: " + where + " (" + reasonText(file.failure) + ")");
+    if (file.contents.unreadText)
+      h.partlyRead.push_back(where + ": Zeile " + std::to_string(file.contents.stopLine) +
+                             ": hier hört das Programm auf zu lesen, " + std::to_string(file.contents.completeDraws()) +
+                             " Ziehungen gezählt");
+    for (int week = 1; week <= file.contents.completeDraws(); ++week) {
+      const Draw draw = file.contents.draw(week);
+      h.draws.push_back({file.year, week, {draw[0], draw[1], draw[2], draw[3], draw[4], draw[5]}});
+    }
+  }
+  if (h.draws.empty()) {
+    std::string range = o.from == kNoYear && o.to == kNoYear ? "" : " von " + (o.from == kNoYear ? std::string("Anfang") : std::to_string(o.from)) +
+                                                                    " bis " + (o.to == kNoYear ? std::string("Ende") : std::to_string(o.to));
+    throw ToolError("keine Ziehungen in " + dir.string() + range);
+  }
+  h.firstYear = h.draws.front().year;
+  h.lastYear = h.draws.back().year;
+  return h;
+}
+
+std::string drawText(const std::array<int, kDrawSize>& numbers, int width) {
+  std::string text;
+  for (int x : numbers) {
+    std::string n = std::to_string(x);
+    if (n.size() < static_cast<std::size_t>(width)) n.insert(0, static_cast<std::size_t>(width) - n.size(), ' ');
+    text += (text.empty() ? "" : " ") + n;
+  }
+  return text;
+}
+
+TextTable singleDrawsTable(const History& h, const Backtest& b) {
+  TextTable t;
+  t.header = {"Jahr", "Nr", "Ziehung", "Beste"};
+  t.csvHeader = {"jahr", "nr", "zahlen", "beste"};
+  for (int k = kDrawSize; k >= 0; --k) {
+    t.header.push_back(std::to_string(k) + "er");
+    t.csvHeader.push_back("reihen" + std::to_string(k));
+  }
+  t.leftAligned = {false, false, true};
+  for (std::size_t i = 0; i < h.draws.size(); ++i) {
+    const HistoryDraw& d = h.draws[i];
+    const DrawResult& r = b.draws[i];
+    std::vector<Cell> row = {textCell(std::to_string(d.year)), textCell(std::to_string(d.week)),
+                             textCell(drawText(d.numbers, 2), drawText(d.numbers, 1)), textCell(std::to_string(r.best))};
+    for (int k = kDrawSize; k >= 0; --k) row.push_back(countCell(r.rows[static_cast<std::size_t>(k)]));
+    t.rows.push_back(row);
+  }
+  return t;
+}
+
+TextTable totalsTable(std::size_t rows, const History& h, const Backtest& b, const Distribution& d, bool csv) {
+  TextTable t;
+  t.header = {"Richtige", "Reihen", "erwartet", "Ziehungen mit bester Reihe", "erwartet"};
+  t.csvHeader = {"richtige", "reihen", "reihen_erwartet", "ziehungen_beste", "ziehungen_beste_erwartet"};
+  t.leftAligned = {true};
+  const double draws = static_cast<double>(h.draws.size());
+  for (int k = kDrawSize; k >= 0; --k) {
+    const auto i = static_cast<std::size_t>(k);
+    const double bestExpected = draws * static_cast<double>(d.bestRow[i]) / static_cast<double>(d.draws);
+    t.rows.push_back({csv ? textCell(std::to_string(k)) : textCell(std::to_string(k) + (k == 1 ? " Richtiger" : " Richtige")),
+                      countCell(b.winningRows[i]), decimalCell(expectedWinningRows(rows, k, h.draws.size()), 2),
+                      countCell(b.bestRow[i]), decimalCell(bestExpected, 2)});
+  }
+  return t;
+}
+
+void showBacktest(ToolRun& run, const RueckblickOptions& o) {
+  const ChosenSystem system = loadSystem(*o.system, run.driveC);
+  const History h = readHistory(run, o);
+  const Backtest b = backtestOf(system.rows, h.draws);
+  // The replay takes the draws as the program reads them; what it never reaches is named.
+  for (const std::string& line : h.partlyRead) run.err << kToolName << ": " << line << "\n";
+  if (!h.partlyRead.empty()) run.status = kDoneInPart;
+  if (o.csv) {
+    if (o.single)
+      printTable(run.out, singleDrawsTable(h, b), true);
+    else
+      printTable(run.out, totalsTable(system.rows.size(), h, b, distributionOf(system.rows), true), true);
+    return;
+  }
+  run.out << "System: " << system.description << "\n";
+  run.out << "Rückblick " << o.drawType << " " << h.firstYear << " bis " << h.lastYear << ": "
+          << groupedCount(h.draws.size()) << " Ziehungen\n\n";
+  if (o.single) {
+    printTable(run.out, singleDrawsTable(h, b), false);
+    run.out << "\n";
+  }
+  run.out << "Summen über alle Ziehungen, daneben was alle möglichen Ziehungen für so viele erwarten lassen:\n";
+  printTable(run.out, totalsTable(system.rows.size(), h, b, distributionOf(system.rows), false), false);
+}
+
+}  // namespace
+
+void declareRueckblick(CLI::App& command, ToolRun& run) {
+  auto o = std::make_shared<RueckblickOptions>();
+  o->system = declareSystemChoice(command);
+  command.add_option("--ziehung", o->drawType, "samstag, mittwa oder mittwb (Standard samstag)")->option_text("ART");
+  command.add_option("--von", o->from, "erstes Jahr (Standard: das erste vorhandene)")->option_text("JAHR");
+  command.add_option("--bis", o->to, "letztes Jahr (Standard: das letzte vorhandene)")->option_text("JAHR");
+  command.add_flag("--einzeln", o->single, "jede Ziehung mit ihren Reihen je Trefferzahl");
+  command.add_flag("--csv", o->csv, "CSV statt Texttabelle (;, eine Kopfzeile)");
+  command.footer(std::string(
+      "Spielt das System über die Ziehungen der Jahresdateien einer Ziehungsart nach (so weit das "
+      "Programm sie liest): je Ziehung die beste Reihe und die Reihen mit 0...6 Richtigen, in "
+      "Summe neben dem, was die Verteilung über alle möglichen Ziehungen für so viele Ziehungen "
+      "erwarten lässt. Die Jahresdateien kennen keine Superzahl. Hört das Programm in einer "
+      "Jahresdatei vor ihrem Ende auf zu lesen, zählen die Ziehungen bis dorthin, die Datei wird "
+      "genannt und der Status ist 1. ") + kSystemChoiceHelp + " Schreibt nichts.");
+  command.callback([&run, o] { showBacktest(run, *o); });
+}

@@ -1,0 +1,84 @@
+#include "companion/system_choice.h"
+
+#include "companion/report_files.h"
+#include "companion/tool.h"
+#include "core/rows176_system.h"
+#include "core/system_analysis.h"
+
+const char* const kSystemChoiceHelp =
+    "Das System ist ein gespeicherter Bericht des Programms (NAME im Berichtsverzeichnis "
+    "quintob2/erfindung: Vollsystem, Sparsystem oder 176 Reihen; bei mehreren Berichten in einer "
+    "Datei wählt --bericht N einen, sonst gilt der letzte), ein Vollsystem aus 8 bis 49 Zahlen "
+    "(--zahlen 3,7,12,...) mit den Filterwerten des FILTER-Menüs (--zehner, --gerade, "
+    "--ungerade, --endziffern, --tief, --hoch; ohne Angabe der Höchstwert, wie nach dem "
+    "Speichern der Systemzahlen), dessen Sparsystem (--version 1...8) oder das "
+    "176-Reihen-System einer Version (--reihen176 1...999, wie Autodefinieren).";
+
+std::shared_ptr<SystemChoice> declareSystemChoice(CLI::App& command) {
+  auto choice = std::make_shared<SystemChoice>();
+  command.add_option("NAME", choice->reportName, "Bericht im Berichtsverzeichnis");
+  command.add_option("--bericht", choice->reportNumber, "welcher Bericht der Datei (Standard: der letzte)")
+      ->option_text("N");
+  command.add_option("--zahlen", choice->numbers, "Vollsystem aus diesen 8 bis 49 Zahlen")->option_text("Z1,Z2,...");
+  command.add_option("--zehner", choice->decades, "je Zehner 1-9, 10-19, ... höchstens so viele")
+      ->option_text("W0,...,W4");
+  command.add_option("--gerade", choice->even, "Filter: höchstens so viele gerade Zahlen je Reihe")->option_text("W");
+  command.add_option("--ungerade", choice->odd, "Filter: höchstens so viele ungerade Zahlen je Reihe")->option_text("W");
+  command.add_option("--endziffern", choice->endDigits, "je Endziffer 0...9 höchstens so viele")
+      ->option_text("W0,...,W9");
+  command.add_option("--tief", choice->low, "Filter: höchstens so viele Zahlen aus 1-24 je Reihe")->option_text("W");
+  command.add_option("--hoch", choice->high, "Filter: höchstens so viele Zahlen aus 25-49 je Reihe")->option_text("W");
+  command.add_option("--version", choice->reducedVersion, "das Sparsystem dieser Version (1...8) der --zahlen")
+      ->option_text("V");
+  command.add_option("--reihen176", choice->version176, "das 176-Reihen-System dieser Version (1...999)")
+      ->option_text("VERSION");
+  return choice;
+}
+
+namespace {
+
+std::string describeReport(const std::string& name, int number, int count, const SystemReport& r) {
+  std::string text = "Bericht \"" + name + "\"";
+  if (count > 1) text += " (" + std::to_string(number) + " von " + std::to_string(count) + ")";
+  text += ": " + std::string(reportKindName(r.kind)) + ", " + std::to_string(r.rows.size()) + " Reihen";
+  if (!r.systemNumbers.empty()) text += " aus " + std::to_string(r.systemNumbers.size()) + " Systemzahlen";
+  if (static_cast<std::size_t>(r.statedRows) != r.rows.size())
+    text += " (Kopf nennt " + std::to_string(r.statedRows) + ")";
+  return text;
+}
+
+}  // namespace
+
+ChosenSystem loadSystem(const SystemChoice& choice, const std::filesystem::path& driveC) {
+  const bool byReport = !choice.reportName.empty();
+  const bool by176 = choice.version176.has_value();
+  const bool byNumbers = !choice.numbers.empty();
+  if (byReport + by176 + byNumbers != 1)
+    throw ToolError("genau ein System angeben: NAME eines Berichts, --zahlen oder --reihen176");
+  if (!byReport && choice.reportNumber) throw ToolError("--bericht gilt nur mit dem NAME eines Berichts");
+  const bool limitsGiven = !choice.decades.empty() || !choice.endDigits.empty() || choice.even || choice.odd ||
+                           choice.low || choice.high;
+  if (!byNumbers && (limitsGiven || choice.reducedVersion))
+    throw ToolError("Filterwerte und --version gelten nur mit --zahlen");
+  if (byNumbers) return numberSystem(choice);
+  ChosenSystem system;
+  if (by176) {
+    const int version = *choice.version176;
+    if (version < kLowestLayoutVersion || version > kHighestLayoutVersion)
+      throw ToolError("--reihen176: Version " + std::to_string(version) + " liegt nicht in 1...999");
+    const Rows176Table rows = listed176Rows(version);
+    system.rows.assign(rows.begin(), rows.end());
+    system.description = "176-Reihen-System Version " + std::to_string(version);
+    return system;
+  }
+  const int asked = choice.reportNumber.value_or(0);
+  if (choice.reportNumber && asked < 1) throw ToolError("--bericht: keine Berichtsnummer: " + std::to_string(asked));
+  const StoredReports file = readStoredReports(driveC, choice.reportName);
+  const SystemReport& report = chooseReport(file, asked);
+  if (report.rows.empty()) throw ToolError("der Bericht enthält keine Reihe: " + file.path.string());
+  const int count = static_cast<int>(file.reading.reports.size());
+  const int number = asked == 0 ? count : asked;
+  system.description = describeReport(choice.reportName, number, count, report);
+  system.rows = report.rows;
+  return system;
+}

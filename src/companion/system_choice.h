@@ -1,0 +1,43 @@
+#pragma once
+// The system a command analyses: a report of the report directory, a full or reduced system of
+// given numbers with the FILTER limits, or the 176-row system of a version. Declared on each
+// analysing command alike.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "core/lotto_row.h"
+
+struct SystemChoice {
+  std::string reportName;
+  std::optional<int> reportNumber;  // unset: the last report of the file
+  std::optional<int> version176;
+  // --zahlen and the limits of FILTER options 2-5 as typed; unset limits take the top of their
+  // range, as saving the set in FILTER option 1 does.
+  std::string numbers;
+  std::string decades, endDigits;
+  std::optional<int> even, odd, low, high;
+  std::optional<int> reducedVersion;
+};
+
+struct ChosenSystem {
+  std::string description;  // one German line naming the system
+  std::vector<LottoRow> rows;
+};
+
+// NAME, --bericht, --zahlen with its limits and --version, and --reihen176 on the command; the returned choice is filled by the parse.
+std::shared_ptr<SystemChoice> declareSystemChoice(CLI::App& command);
+
+// The rows of the chosen system. Wrong use or a bad report is a ToolError.
+ChosenSystem loadSystem(const SystemChoice& choice, const std::filesystem::path& driveC);
+
+// The rows of --zahlen: the program's engine over the numbers with the limits, or the rows its
+// reduced system keeps. Bad numbers or limits are a ToolError.
+ChosenSystem numberSystem(const SystemChoice& choice);
+
+// The help text on the ways of naming a system.
+extern const char* const kSystemChoiceHelp;

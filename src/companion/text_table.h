@@ -1,0 +1,36 @@
+#pragma once
+// The companion's tables: aligned German text for reading, or CSV (";", one header line) for
+// further work. Each cell carries both forms of its value.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/system_analysis.h"
+
+struct Cell {
+  std::string text;
+  std::string csv;
+};
+
+struct TextTable {
+  std::vector<std::string> header;  // text headings
+  std::vector<std::string> csvHeader;
+  std::vector<std::vector<Cell>> rows;
+  std::vector<bool> leftAligned;  // per column; the others stand right-aligned
+};
+
+void printTable(std::ostream& out, const TextTable& table, bool csv);
+
+Cell textCell(const std::string& text);
+Cell textCell(const std::string& text, const std::string& csv);
+// 13983816 as "13.983.816".
+Cell countCell(Count n);
+// A number with a decimal comma: "0,03" (text) and "0.03" (CSV).
+Cell decimalCell(double x, int decimals);
+// "1 : 139.838.160", "1 : 75,5"; "nie" when it never happens. CSV: x alone.
+Cell oddsCell(const Odds& odds);
+// A share of covered cases: "100 %" only when every case is covered, else cut (not rounded)
+// to two decimals, so that 99.999 % never shows as 100; below 0.01 % to four.
+Cell shareCell(Count covered, Count total);
+
+std::string groupedCount(Count n);

@@ -1,0 +1,45 @@
+#pragma once
+// Draw archives: the project's CSV of public draws, the common public JSON form and the
+// companion's own export form, told apart by their content and read into the draws of every
+// year of each draw directory. A bad record refuses the whole archive, naming its line (or JSON
+// record) and what is wrong.
+#include <array>
+#include <cstddef>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/draw_directories.h"
+#include "core/draw_file_format.h"
+
+// Indexes into kDrawDirectories.
+constexpr std::size_t kSamstag = 0;
+constexpr std::size_t kMittwa = 1;
+constexpr std::size_t kMittwb = 2;
+
+using ArchiveYears = std::map<int, std::vector<Draw>>;  // year -> its draws in week order
+
+struct DrawArchive {
+  std::array<ArchiveYears, kDrawDirectories.size()> years;  // per draw directory
+};
+
+// What is wrong with an archive, in German, starting with where: "Zeile 7: ..." or
+// "Datensatz 3: ...".
+class ArchiveError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The header line of the export form.
+constexpr std::string_view kExportHeader = "ziehung;jahr;woche;z1;z2;z3;z4;z5;z6";
+
+// Throws ArchiveError for anything but a whole, valid archive in one of the three forms.
+DrawArchive readDrawArchive(std::string_view bytes);
+
+// The export form: the header, then one line a draw, directories and years in order.
+std::string exportText(const DrawArchive& archive);
+
+// A year file holding exactly these draws, as the program's own appends would write them.
+std::string yearFileBytes(const std::vector<Draw>& draws);

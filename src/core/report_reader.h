@@ -1,0 +1,44 @@
+#pragma once
+// Reading back the reports the program appends in its report directory: the full system, the
+// reduced system (21 header lines and numbered rows) and the 176 rows. A file may hold several
+// appended reports; the file ends at its first 1Ah byte.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/lotto_row.h"
+
+enum class ReportKind { FullSystem, ReducedSystem, Rows176 };
+
+// The probability values a full or reduced report records.
+struct ReportValues {
+  int even = 0, odd = 0, low = 0, high = 0;
+  std::array<int, 5> decades{};
+  std::array<int, 10> endDigits{};
+};
+
+struct SystemReport {
+  ReportKind kind = ReportKind::FullSystem;
+  std::vector<int> systemNumbers;  // full and reduced systems; empty for the 176 rows
+  int statedRows = 0;              // the row count of the header (a save stopped with Esc has fewer rows)
+  std::string guaranteeText;       // line 6 of the header, as written
+  ReportValues values;
+  std::vector<LottoRow> rows;      // as written: 176-row reports in listing order, core rows unsorted
+  std::size_t begin = 0, end = 0;  // its bytes in the file
+  int firstLine = 0;               // its first line (from 1)
+};
+
+struct ReportReading {
+  std::vector<SystemReport> reports;
+  // Empty when every byte belongs to a report; else the fault, in German, and its line.
+  std::string fault;
+  int faultLine = 0;
+  bool ok() const { return fault.empty(); }
+};
+
+ReportReading readReports(std::string_view bytes);
+
+// "Vollsystem", "Sparsystem", "176-Reihen-System".
+const char* reportKindName(ReportKind kind);

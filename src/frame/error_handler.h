@@ -1,9 +1,0 @@
-#pragma once
-// The one error handler: what happens to the run after a program error.
-#include "frame/menus.h"
-#include "state/program_error.h"
-
-enum class ErrorOutcome { Ended, BackToDirectory, PassedOver };
-
-// Beeps and acts on the error; for 53 and 76 the program ends (endProgram throws ProgramEnded).
-ErrorOutcome handleProgramError(Program& p, const ProgramError& e);
