@@ -95,12 +95,6 @@ std::string readDigits(Program& p, const Field& f) {
 
 int readNumber(Program& p, const Field& f) { return digitsValue(readDigits(p, f)); }
 
-void readNumberField(Program& p, int row, int column) {
-  p.ui.entryText = readDigits(p, {row, column, p.ui.fieldWidth});
-}
-
-long long entryValue(const Program& p) { return digitsValue(p.ui.entryText); }
-
 void drawEntryGrid(Program& p) {
   p.ui.entryMarks.fill(0);
   drawGrid(p, nullptr);

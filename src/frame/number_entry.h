@@ -17,10 +17,6 @@ int readNumber(Program& p, const Field& f);
 // The value of a string of digits.
 int digitsValue(const std::string& digits);
 
-// The same field with its width in p.ui.fieldWidth and its digits left in p.ui.entryText,
-// for the routines that read them from there.
-void readNumberField(Program& p, int row, int column);
-long long entryValue(const Program& p);
 
 void drawEntryGrid(Program& p);
 void drawMarkedGrid(Program& p);

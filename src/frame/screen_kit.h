@@ -13,10 +13,6 @@ struct BoxGeometry {
 
   constexpr BoxGeometry(int topRow, int leftColumn, int bottomRow, int innerWidth)
       : top(topRow), left(leftColumn), bottom(bottomRow), width(innerWidth) {}
-  // The earlier form that named the inner lines as well; they are always the lines between the
-  // edges, so they are not kept.
-  constexpr BoxGeometry(int topRow, int leftColumn, int bottomRow, int, int, int innerWidth)
-      : BoxGeometry(topRow, leftColumn, bottomRow, innerWidth) {}
 
   constexpr int firstInner() const { return top + 1; }
   constexpr int lastInner() const { return bottom - 1; }

@@ -12,7 +12,7 @@ using namespace run_screen;
 
 namespace {
 
-constexpr BoxGeometry kRunBox{2, 10, 7, 3, 6, 23};
+constexpr BoxGeometry kRunBox{2, 10, 7, 23};
 constexpr int kLabelColumn = 11;
 constexpr int kPageRows = 10;
 
@@ -65,7 +65,7 @@ int workIndexOf(const Program& p, int number) {
   return static_cast<int>(std::find(w.begin() + 1, end, number) - w.begin());
 }
 
-void drawRunStatus(Program& p) { showStatusLine(p, 8); }
+void drawRunStatus(Program& p) { showStatusLine(p, kStatusEscInterrupts); }
 
 void drawRunBox(Program& p, bool withMenuName) {
   drawMenuBox(p, kRunBox);
@@ -177,7 +177,7 @@ void finishRun(Program& p, int producedCount, PageSink& pages) {
   if (r.pageFill > 1 && r.showRows == 1 && producedCount > 0) {
     --r.pageFill;
     pages.takePage(p);
-    showStatusLine(p, 4);
+    showStatusLine(p, kStatusEmpty);
   }
   p.screen.color(p.ui.accentColour, kGrey);
   printRunCount(p, kCountRow, kValueColumn, producedCount);

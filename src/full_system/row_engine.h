@@ -17,7 +17,7 @@ void runFullSystemInto(Program& p, PageSink& pages);
 using CandidateRow = std::array<int, 7>;
 
 // The value of checkLevel that stops a run.
-inline constexpr int kStopLevel = 7;
+inline constexpr int kStopLevel = RunState::kStopLevel;
 
 // What a run does with a row that passed every position. It may stop the run by setting
 // p.run.checkLevel to kStopLevel (the viewer's stop).

@@ -8,18 +8,17 @@ using namespace colours;
 
 namespace {
 
-constexpr BoxGeometry kTestBox{12, 18, 17, 13, 16, 56};
+constexpr BoxGeometry kTestBox{12, 18, 17, 56};
 constexpr int kEntryRow = 13, kFirstFieldColumn = 35, kBonusLabelColumn = 55, kBonusFieldColumn = 59;
+constexpr int kTestNumberDigits = 2;
 constexpr int kResultRow = 15, kResultColumn = 19, kCountRow = 16;
 
 // Reads one test number into its field until it is 1-49 and not typed already.
 int readTestNumber(Program& p, int column, bool bonus) {
   for (;;) {
     if (bonus) printAt(p, kEntryRow, kBonusLabelColumn, p.ui.accentColour, kGrey, "Zz.");
-    p.ui.fieldWidth = 2;
-    readNumberField(p, kEntryRow, column);
-    long long x = entryValue(p);
-    if (x >= 1 && x <= 49 && p.ui.numberMarks[static_cast<std::size_t>(x)] != 1) return static_cast<int>(x);
+    const int x = readNumber(p, {kEntryRow, column, kTestNumberDigits});
+    if (x >= 1 && x <= 49 && p.ui.numberMarks[static_cast<std::size_t>(x)] != 1) return x;
   }
 }
 
@@ -56,7 +55,7 @@ void runRowTest(Program& p) { runRowTest(p, runFullSystem); }
 
 void runRowTest(Program& p, void (*runSystem)(Program&)) {
   drawMenuBox(p, kTestBox);
-  showStatusLine(p, 10);
+  showStatusLine(p, kStatusNoNumberNoWin);
   drawMarkedGrid(p);
   p.ui.numberMarks.fill(0);
   p.run.testNumbers.fill(0);
@@ -67,6 +66,6 @@ void runRowTest(Program& p, void (*runSystem)(Program&)) {
   runSystem(p);
   if (p.run.acceptedCount == 0) return;
   showHitCounts(p);
-  showStatusLine(p, 16);
+  showStatusLine(p, kStatusBonusSaturdayKey);
   waitKey(p);
 }

@@ -31,7 +31,7 @@ bool ReportWriter::takePage(Program& p) {
 
 bool ScreenPager::takePage(Program& p) {
   RunState& r = p.run;
-  drawMenuBox(p, {kTitleRow - 1, kLeftColumn, r.pageFill + 11, kTitleRow, r.pageFill + 10, kInnerWidth});
+  drawMenuBox(p, {kTitleRow - 1, kLeftColumn, r.pageFill + 11, kInnerWidth});
   printAt(p, kTitleRow, kLeftColumn + 1, kGrey, p.ui.accentColour, "  AKPZEPTIERTE   6er   REIHEN   ");
   for (int row = 1; row <= r.pageFill; ++row) {
     ++r.rowNumber;
@@ -45,7 +45,7 @@ bool ScreenPager::takePage(Program& p) {
       p.screen.print((x <= 9 ? " " : "") + numberPrint(x));
     }
   }
-  showStatusLine(p, 2);
+  showStatusLine(p, kStatusPageWait);
   p.screen.color(p.ui.itemColour, kGrey);
   waitKey(p);
   return p.ui.lastKey != keys::kEsc;

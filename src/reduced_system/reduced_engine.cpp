@@ -8,8 +8,8 @@ using namespace colours;
 
 namespace {
 
-constexpr BoxGeometry kVersionBox{7, 37, 9, 8, 8, 13};
-constexpr int kVersionRow = 8, kVersionLabelColumn = 38, kVersionFieldColumn = 48;
+constexpr BoxGeometry kVersionBox{7, 37, 9, 13};
+constexpr int kVersionRow = 8, kVersionLabelColumn = 38, kVersionFieldColumn = 48, kVersionDigits = 2;
 
 // The rows that pass go through the keep rule of the core; each kept row is counted,
 // classified in test mode and put on the page. `current` is the accepted row that completed
@@ -81,12 +81,10 @@ void runReducedSystem(Program& p) {
 
 void askVersionAndRun(Program& p) {
   for (;;) {
-    showStatusLine(p, 6);
+    showStatusLine(p, kStatusVersions8);
     drawMenuBox(p, kVersionBox);
     printAt(p, kVersionRow, kVersionLabelColumn, p.ui.itemColour, kGrey, " Version");
-    p.ui.fieldWidth = 2;
-    readNumberField(p, kVersionRow, kVersionFieldColumn);
-    p.save.reducedVersion = static_cast<int>(entryValue(p));
+    p.save.reducedVersion = readNumber(p, {kVersionRow, kVersionFieldColumn, kVersionDigits});
     if (p.save.reducedVersion >= 1 && p.save.reducedVersion <= 8) break;
   }
   runReducedSystem(p);

@@ -41,9 +41,6 @@ struct ScreenRoles {
   std::array<std::string, 5> decadeNames{};
 
   std::string lastKey;
-  // The number field of readNumberField, for the routines that still read it from here.
-  std::string entryText;
-  int fieldWidth = 2;
   std::array<int, 51> entryMarks{};
   std::array<int, 51> numberMarks{};
 

@@ -101,11 +101,11 @@ TEST(Boxes, StylesShadowsAndColoursLeft) {
   EXPECT_EQ(s.program.screen.foreground(), 1);
   EXPECT_EQ(s.program.screen.background(), 7);
 
-  drawPlainBox(s.program, {10, 5, 12, 11, 11, 4});
+  drawPlainBox(s.program, {10, 5, 12, 4});
   expectSpans(s.screen(), {{10, 5, "┌────┐", 0, 7}, {11, 5, "│    │", 0, 7}, {12, 5, "└────┘", 0, 7}});
   EXPECT_EQ(s.text(11, 11, 1), " ") << "no shadow";
 
-  drawMessageBox(s.program, {15, 5, 17, 16, 16, 4});
+  drawMessageBox(s.program, {15, 5, 17, 4});
   expectSpans(s.screen(), {{15, 5, "┌────┐", 7, 0}, {16, 5, "│    │░", 7, 0}, {17, 5, "└────┘░", 7, 0},
                            {18, 7, "░░░░░", 7, 0}});
   EXPECT_EQ(s.program.screen.foreground(), 7);
