@@ -151,7 +151,7 @@ BENCHMARK(BM_MatrixFull15BruteForce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatrixReduced15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatrixReduced15BruteForce)->Unit(benchmark::kMillisecond);
 
-// Every draw of the public record (datum;ziehung;z1..z6;superzahl), data/ziehungen-6aus49.csv
+// Every draw of the public record (datum;ziehung;z1..z6;superzahl), dist/history/ziehungen-6aus49.csv
 // or the file QUINTOB2_ZIEHUNGEN names.
 std::vector<HistoryDraw> recordedDraws() {
   const char* named = std::getenv("QUINTOB2_ZIEHUNGEN");
