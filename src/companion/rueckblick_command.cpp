@@ -57,7 +57,10 @@ History readHistory(const ToolRun& run, const RueckblickOptions& o) {
   if (h.draws.empty()) {
     std::string range = o.from == kNoYear && o.to == kNoYear ? "" : " von " + (o.from == kNoYear ? std::string("Anfang") : std::to_string(o.from)) +
                                                                     " bis " + (o.to == kNoYear ? std::string("Ende") : std::to_string(o.to));
-    throw ToolError("keine Ziehungen in " + dir.string() + range);
+    // A year the program stops reading early is named, so the player sees why nothing came.
+    std::string unread;
+    if (!h.partlyRead.empty()) unread = " (nicht ganz lesbar: " + h.partlyRead.front() + ")";
+    throw ToolError("keine Ziehungen in " + dir.string() + range + unread);
   }
   h.firstYear = h.draws.front().year;
   h.lastYear = h.draws.back().year;

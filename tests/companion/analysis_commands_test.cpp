@@ -186,4 +186,15 @@ TEST(AnalysisCommands, BadInputIsOneGermanLine) {
   }
 }
 
+// With no draw to replay because the one year of the range cannot be read to its end, the line
+// names that year file and where the program stops reading it.
+TEST(Rueckblick, NoDrawsBecauseAYearIsUnreadableNamesIt) {
+  TempDrive drive;
+  drive.file("samstag/1993", " 3 \n 7 \n 19 \n");
+  const ToolResult r = runToolOn(drive, {"rueckblick", "--reihen176", "1", "--von", "1993", "--bis", "1993"});
+  EXPECT_EQ(r.status, kWrongUse);
+  EXPECT_TRUE(has(r.err, "keine Ziehungen in ")) << r.err;
+  EXPECT_TRUE(has(r.err, "nicht ganz lesbar: samstag/1993: Zeile 2")) << r.err;
+}
+
 }  // namespace
