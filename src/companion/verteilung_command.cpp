@@ -81,8 +81,8 @@ void showDistribution(ToolRun& run, const VerteilungOptions& o) {
   printTable(run.out, bestRowTable(d), false);
   run.out << "\n";
   printTable(run.out, winningRowsTable(d), false);
-  run.out << "\nDie Superzahl trifft einen Schein in einer von zehn Ziehungen, für alle seine Reihen "
-             "zugleich; eine Ziehung zählt in der Klasse des höchsten Gewinns:\n\n";
+  run.out << "\nDie Superzahl trifft einen Schein in einer von zehn Ziehungen, für alle seine\n"
+             "Reihen zugleich; eine Ziehung zählt in der Klasse des höchsten Gewinns:\n\n";
   printTable(run.out, oddsTable(d), false);
 }
 
