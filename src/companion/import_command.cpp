@@ -37,8 +37,8 @@ std::string conflictText(const YearMerge& m) {
     case ConflictKind::kIncompleteDraw:
       return "Woche " + std::to_string(m.week) + " hat weniger als sechs Zahlen";
     case ConflictKind::kUnreadText:
-      return "Zeile " + std::to_string(m.stopLine) +
-             ": hier hört das Programm auf zu lesen (Zeilenenden CR LF? unix2dos nach dem Bearbeiten)";
+      return "Zeile " + std::to_string(m.stopLine) + ": hier hört das Programm auf zu lesen" +
+             (m.bareLineFeeds ? " (Zeilenenden LF statt CR LF: unix2dos)" : "");
   }
   return {};
 }
@@ -62,7 +62,8 @@ void importYear(ToolRun& run, const fs::path& dir, const std::string& label, int
   std::string old;
   std::error_code failure = readRegularFile(dir / name, old);
   if (failure && failure.value() != ENOENT) {
-    run.out << where << ": nicht lesbar (" << reasonText(failure) << ")" << kLeftAlone << "\n";
+    // Not a regular file: --ersetzen cannot replace it either.
+    run.out << where << ": nicht lesbar (" << reasonText(failure) << "); das Jahr bleibt, wie es ist\n";
     ++summary.conflicts;
     return;
   }

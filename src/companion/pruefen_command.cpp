@@ -1,4 +1,7 @@
-// pruefen: every year file whose draws the program cannot read to the end.
+// pruefen: every year file whose draws the program cannot read to the end, and every year up to
+// this one whose file is missing.
+#include <chrono>
+#include <set>
 #include <string>
 
 #include "companion/command_table.h"
@@ -8,6 +11,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+int yearOfToday() {
+  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  return static_cast<int>(std::chrono::year_month_day(today).year());
+}
 
 void checkYearFiles(ToolRun& run) {
   const fs::path program = installedProgramDirectory(run);
@@ -20,16 +28,32 @@ void checkYearFiles(ToolRun& run) {
       ++unreadable;
       continue;
     }
+    std::set<int> present;
     for (const YearFileRead& file : readYearFiles(dir, drawDir.firstYear)) {
+      present.insert(file.year);
       const std::string where = std::string(drawDir.name) + "/" + std::to_string(file.year);
+      const DrawFileContents& c = file.contents;
+      const int leftOver = static_cast<int>(c.numbers.size()) % kNumbersPerDraw;
       if (file.failure) {
         run.out << where << ": nicht lesbar (" << reasonText(file.failure) << ")\n";
-        ++unreadable;
-      } else if (file.contents.unreadText) {
-        run.out << where << ": Zeile " << file.contents.stopLine << ": hier hört das Programm auf zu lesen ("
-                << file.contents.completeDraws() << " Ziehungen gelesen)\n";
-        ++unreadable;
+      } else if (c.unreadText) {
+        run.out << where << ": Zeile " << c.stopLine << ": hier hört das Programm auf zu lesen ("
+                << c.completeDraws() << " Ziehungen gelesen"
+                << (c.bareLineFeeds ? "; Zeilenenden LF statt CR LF: unix2dos" : "") << ")\n";
+      } else if (leftOver != 0) {
+        // A draw stored after it would be read with the numbers of this one.
+        run.out << where << ": letzte Ziehung unvollständig (" << leftOver << " von " << kNumbersPerDraw
+                << " Zahlen nach " << c.completeDraws() << " Ziehungen)\n";
+      } else {
+        continue;
       }
+      ++unreadable;
+    }
+    // The program ends with "Datei nicht gefunden" when a year without its file is chosen.
+    for (int year = drawDir.firstYear; year <= yearOfToday(); ++year) {
+      if (present.count(year) != 0) continue;
+      run.out << drawDir.name << "/" << year << ": fehlt\n";
+      ++unreadable;
     }
   }
   if (unreadable == 0) {
@@ -37,7 +61,7 @@ void checkYearFiles(ToolRun& run) {
   } else {
     run.err << kToolName << ": " << unreadable
             << (unreadable == 1 ? " Jahresdatei ist" : " Jahresdateien sind")
-            << " nicht ganz lesbar (Zeilenenden CR LF? unix2dos nach dem Bearbeiten)\n";
+            << " nicht ganz lesbar oder fehlen\n";
     run.status = kDoneInPart;
   }
 }
@@ -48,6 +72,7 @@ void declarePruefen(CLI::App& command, ToolRun& run) {
   command.footer(
       "Prüft jede Jahresdatei in samstag, mittwa und mittwb: nennt jede Datei, in der das "
       "Programm vor dem Ende aufhört zu lesen (etwa Zeilenenden LF statt CR LF, eine Zeile "
-      "mit Text, eine 54. Ziehung), mit der Zeile, an der es aufhört. Schreibt nichts.");
+      "mit Text, eine 54. Ziehung), mit der Zeile, an der es aufhört, jede, deren letzte "
+      "Ziehung unvollständig ist, und jedes Jahr bis heute, dessen Datei fehlt. Schreibt nichts.");
   command.callback([&run] { checkYearFiles(run); });
 }

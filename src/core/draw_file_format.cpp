@@ -74,6 +74,9 @@ DrawFileContents readDrawFile(std::string_view bytes) {
     contents.numbers.push_back(x);
     stop = reader.position();
   }
+  const std::string_view text = reader.text();
+  for (std::size_t i = 0; i < text.size() && !contents.bareLineFeeds; ++i)
+    contents.bareLineFeeds = text[i] == '\n' && (i == 0 || text[i - 1] != '\r');
   std::string_view rest = reader.text().substr(stop);
   auto unread = std::find_if_not(rest.begin(), rest.end(), isBlankOrLineEnd);
   if (unread != rest.end()) {

@@ -20,6 +20,7 @@ struct DrawFileContents {
   // a draw appended after it would never be read back.
   bool unreadText = false;
   int stopLine = 0;  // with unreadText: the line (from 1) holding the first unread byte
+  bool bareLineFeeds = false;  // a line ends in LF alone (a file saved by a Linux editor)
 
   int completeDraws() const { return static_cast<int>(numbers.size()) / kNumbersPerDraw; }
   // Draw `week` (from 1) of the complete draws.

@@ -35,6 +35,7 @@ YearMerge mergeYear(std::string_view fileBytes, const std::vector<Draw>& archive
   if (contents.unreadText) {
     conflict.conflict = ConflictKind::kUnreadText;
     conflict.stopLine = contents.stopLine;
+    conflict.bareLineFeeds = contents.bareLineFeeds;
     return conflictOr(conflict, archive, replace);
   }
   const int inFile = contents.completeDraws();

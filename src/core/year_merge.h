@@ -29,6 +29,7 @@ struct YearMerge {
   ConflictKind conflict = ConflictKind::kDifferentDraw;
   int week = 0;
   int stopLine = 0;
+  bool bareLineFeeds = false;  // with kUnreadText: the file has lines ended by LF alone
   Draw fileDraw{};
   Draw archiveDraw{};
 };

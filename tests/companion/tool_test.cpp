@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 
 #include "companion/command_table.h"
@@ -38,7 +39,7 @@ TEST(Tool, EveryHelpFitsEightyColumnsAndKeepsItsWords) {
   std::string words;
   std::istringstream in(runToolOn(drive, {"pruefen", "--help"}).out);
   for (std::string word; in >> word;) words += word + " ";
-  EXPECT_TRUE(words.ends_with("mit der Zeile, an der es aufhört. Schreibt nichts. ")) << words;
+  EXPECT_TRUE(words.ends_with("und jedes Jahr bis heute, dessen Datei fehlt. Schreibt nichts. ")) << words;
 }
 
 TEST(Tool, WrongUseIsOneGermanLineAndStatusTwo) {
@@ -56,25 +57,40 @@ TEST(Tool, WrongUseIsOneGermanLineAndStatusTwo) {
   }
 }
 
-TEST(Pruefen, NamesEveryYearFileTheProgramStopsReadingEarly) {
+// Every year file of a draw type up to this year, as the installer and the program keep them.
+void fullTree(const TempDrive& drive) {
+  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  drive.yearFiles(std::max(2030, static_cast<int>(std::chrono::year_month_day(today).year())));
+}
+
+TEST(Pruefen, NamesEveryYearFileTheProgramStopsReadingEarlyOrThatIsMissing) {
   TempDrive drive;
+  fullTree(drive);
   drive.file("samstag/1994", " 3 \r\n 7 \r\n 19 \r\n 27 \r\n 38 \r\n 45 \r\n");
   drive.file("samstag/1995", " 3 \n 7 \n 19 \n");
+  drive.file("samstag/1996", " 3 \r\n 7 \r\n 19 \r\n");
+  std::filesystem::remove(drive.dir("samstag") / "1997");
   drive.file("mittwa/2001", " 3 \r\n 0 \r\n 9 \r\n");
   ToolResult r = runToolOn(drive, {"pruefen"});
   EXPECT_EQ(r.status, kDoneInPart);
   EXPECT_EQ(r.out,
-            "samstag/1995: Zeile 2: hier hört das Programm auf zu lesen (0 Ziehungen gelesen)\n"
+            "samstag/1995: Zeile 2: hier hört das Programm auf zu lesen (0 Ziehungen gelesen; Zeilenenden LF "
+            "statt CR LF: unix2dos)\n"
+            "samstag/1996: letzte Ziehung unvollständig (3 von 6 Zahlen nach 0 Ziehungen)\n"
+            "samstag/1997: fehlt\n"
             "mittwa/2001: Zeile 2: hier hört das Programm auf zu lesen (0 Ziehungen gelesen)\n");
-  EXPECT_NE(r.err.find("2 Jahresdateien"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("4 Jahresdateien"), std::string::npos) << r.err;
 }
 
 // A FIFO or a directory named like a year: named in German, never waited on, by both commands
 // that read every year file.
 TEST(Pruefen, AYearFileThatIsNoFileIsNamedAndExportLeavesItOut) {
   TempDrive drive;
+  fullTree(drive);
   drive.file("samstag/1994", " 3 \r\n 7 \r\n 19 \r\n 27 \r\n 38 \r\n 45 \r\n");
+  std::filesystem::remove(drive.dir("samstag") / "1996");
   ASSERT_EQ(::mkfifo((drive.dir("samstag") / "1996").c_str(), 0600), 0);
+  std::filesystem::remove(drive.dir("mittwb") / "1990");
   std::filesystem::create_directory(drive.dir("mittwb") / "1990");
   ToolResult checked = runToolOn(drive, {"pruefen"});
   EXPECT_EQ(checked.status, kDoneInPart);
@@ -91,7 +107,8 @@ TEST(Pruefen, AYearFileThatIsNoFileIsNamedAndExportLeavesItOut) {
 
 TEST(Pruefen, AllReadableAndNoProgramDirectory) {
   TempDrive drive;
-  drive.file("samstag/1994", " 3 \r\n");
+  fullTree(drive);
+  drive.file("samstag/1994", " 3 \r\n 7 \r\n 19 \r\n 27 \r\n 38 \r\n 45 \r\n");
   ToolResult ok = runToolOn(drive, {"pruefen"});
   EXPECT_EQ(ok.status, kDone);
   EXPECT_EQ(ok.out, "Alle Jahresdateien sind ganz lesbar.\n");
