@@ -73,7 +73,8 @@ void makeGerman(CLI::App& app) {
   formatter->label("Options", "Optionen");
   formatter->label("Positionals", "Argumente");
   formatter->label("Subcommands", "Befehle");
-  formatter->label("REQUIRED", "(nötig)");
+  // ASCII only: the help's columns count bytes.
+  formatter->label("REQUIRED", "(Pflicht)");
   formatter->label("TEXT", "TEXT");
   formatter->label("INT", "ZAHL");
   formatter->label("UINT", "ZAHL");
@@ -97,7 +98,13 @@ std::string germanParseError(const CLI::ParseError& e) {
   }
   if (dynamic_cast<const CLI::ConversionError*>(&e)) return "kein gültiger Wert: " + named(message);
   if (dynamic_cast<const CLI::ValidationError*>(&e)) return "ungültiger Wert: " + message;
-  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) return "falsche Zahl von Werten: " + message;
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+    // The option's name comes first in CLI11's message ("--zahlen: 1 required TEXT missing").
+    const std::string option = message.substr(0, message.find(':'));
+    if (message.ends_with("missing")) return option + ": der Wert fehlt";
+    if (message.find("At Most") != std::string::npos) return option + ": nur einmal erlaubt";
+    return "falsche Zahl von Werten bei " + option;
+  }
   if (dynamic_cast<const CLI::ExcludesError*>(&e)) return "Angaben schließen sich aus: " + message;
   return "falscher Aufruf: " + message;
 }

@@ -27,7 +27,7 @@ StoredReports readStoredReports(const fs::path& driveC, const std::string& name)
   file.path = dir / name;
   if (std::error_code failure = readRegularFile(file.path, file.bytes)) {
     if (failure == std::errc::no_such_file_or_directory) throw ToolError("Bericht nicht gefunden: " + file.path.string());
-    throw ToolError("Bericht nicht lesbar: " + file.path.string() + " (" + failure.message() + ")");
+    throw ToolError("Bericht nicht lesbar: " + file.path.string() + " (" + reasonText(failure) + ")");
   }
   file.reading = readReports(file.bytes);
   return file;

@@ -134,7 +134,8 @@ void showBacktest(ToolRun& run, const RueckblickOptions& o) {
     printTable(run.out, singleDrawsTable(h, b), false);
     run.out << "\n";
   }
-  run.out << "Summen über alle Ziehungen, daneben was alle möglichen Ziehungen für so viele erwarten lassen:\n";
+  run.out << "Summen über alle Ziehungen, daneben, was alle möglichen Ziehungen für so viele\n"
+             "erwarten lassen:\n";
   printTable(run.out, totalsTable(system.rows.size(), h, b, distributionOf(system.rows), false), false);
 }
 

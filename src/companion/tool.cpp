@@ -39,9 +39,10 @@ std::string reasonText(std::error_code failure) {
     case ELOOP:
       return "ist ein symbolischer Link";
     case ENOSPC:
-    case EFBIG:
     case EDQUOT:
       return "kein Platz mehr auf dem Datenträger";
+    case EFBIG:
+      return "Dateigröße über der erlaubten Grenze";
     case EROFS:
       return "Datenträger ist schreibgeschützt";
     case ENOTDIR:

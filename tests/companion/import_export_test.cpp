@@ -141,7 +141,7 @@ TEST(Import, AFailedWriteOrALinkLeavesTheOldFile) {
     FileSizeLimit limit(typed.size() + 10);  // the grown 1994 does not fit
     ToolResult r = runToolOn(drive, {"import", archive});
     EXPECT_EQ(r.status, kDoneInPart);
-    EXPECT_NE(r.out.find("samstag/1994: nicht geschrieben (kein Platz mehr auf dem Datenträger); die alte Datei "
+    EXPECT_NE(r.out.find("samstag/1994: nicht geschrieben (Dateigröße über der erlaubten Grenze); die alte Datei "
                          "bleibt\n"),
               std::string::npos)
         << r.out;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <fstream>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -118,6 +121,23 @@ TEST(Pruefen, AllReadableAndNoProgramDirectory) {
   EXPECT_NE(missing.err.find("Programmverzeichnis nicht gefunden: " + (empty.root() / "quintob2").string()),
             std::string::npos)
       << missing.err;
+}
+
+// Output that cannot be written (here a full device) is named on stderr and never counts as done.
+TEST(Tool, OutputThatCannotBeWrittenIsSaid) {
+  TempDrive drive;
+  drive.file("samstag/1994", " 3 \r\n 7 \r\n 19 \r\n 27 \r\n 38 \r\n 45 \r\n");
+  const std::string err = (drive.root() / "stderr.txt").string();
+  const std::string command = "QUINTOB2_DRIVE_C='" + drive.root().string() + "' '" + QUINTOB2_BIN_DIR +
+                              "/quintob2-werkzeug' export >/dev/full 2>'" + err + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), kDoneInPart);
+  std::ifstream in(err);
+  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(said.find("quintob2-werkzeug: Ausgabe nicht vollständig geschrieben (kein Platz mehr auf dem Datenträger)"),
+            std::string::npos)
+      << said;
 }
 
 }  // namespace
