@@ -118,7 +118,10 @@ void declareGarantie(CLI::App& command, ToolRun& run) {
   auto o = std::make_shared<GarantieOptions>();
   o->system = declareSystemChoice(command);
   command.add_option("--luecken", o->holes, "die Fälle ohne Garantie auflisten, etwa \"4 wenn 5\"")->option_text("\"T wenn M\"");
-  command.add_option("--erste", o->first, "so viele Lücken auflisten (Standard 10)")->option_text("N");
+  command.add_option("--erste", o->first, "so viele Lücken auflisten (Standard 10)")
+      ->option_text("N")
+      ->check(CLI::Validator(
+          [](const std::string& value) { return value.starts_with("-") ? "keine negative Zahl erlaubt" : ""; }, ""));
   command.add_flag("--csv", o->csv, "CSV statt Texttabelle (;, eine Kopfzeile)");
   command.footer(std::string(
       "Für m = 3...6 gezogene Zahlen unter den Zahlen, die die Reihen des Systems spielen, und t = 2...6 Richtige: der "

@@ -43,7 +43,12 @@ std::error_code replaceFileWith(const std::filesystem::path& dir, std::string_vi
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos)
     return {EINVAL, std::generic_category()};
   UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!dirFd) return lastError();
+  if (!dirFd) {
+    // A directory named through a symbolic link is refused as a link, not as a missing one.
+    struct stat named{};
+    if (::lstat(dir.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) return {ELOOP, std::generic_category()};
+    return lastError();
+  }
 
   struct stat existing{};
   if (::fstatat(dirFd.get(), std::string(name).c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {

@@ -160,6 +160,8 @@ TEST(AnalysisCommands, BadInputIsOneGermanLine) {
       {s.drive, {"bericht", "voll", "0"}, "keine Berichtsnummer: 0"},
       {s.drive, {"garantie", "voll", "--bericht", "0"}, "keine Berichtsnummer: 0"},
       {s.drive, {"garantie", "voll", "--luecken", "5 wenn 4"}, "ist nicht \"T wenn M\""},
+      {s.drive, {"garantie", "voll", "--erste", "-1"}, "--erste: keine negative Zahl erlaubt"},
+      {s.drive, {"garantie", "--zahlen"}, "--zahlen: der Wert fehlt"},
       {s.drive, {"rueckblick", "voll", "--ziehung", "sonntag"}, "keine Ziehungsart"},
       {s.drive, {"garantie", "--zahlen", "3,7,12,19,25,31,40"}, "7 Zahlen, ein System hat 8 bis 49"},
       {s.drive, {"garantie", "--zahlen", "3,7,12,19,25,31,40,50"}, "50 liegt nicht in 1...49"},

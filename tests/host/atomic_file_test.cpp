@@ -51,7 +51,7 @@ TEST(ReplaceFile, RefusesSymbolicLinksAndNamesWithDirectories) {
   for (const char* bad : {"", ".", "..", "../1994", "a/b"})
     EXPECT_EQ(replaceFile(drive.dir("samstag"), bad, "x").value(), EINVAL) << bad;
   fs::create_directory_symlink(drive.dir("samstag"), drive.dir("verweis"));
-  EXPECT_TRUE(replaceFile(drive.dir("verweis"), "1995", "x"));
+  EXPECT_EQ(replaceFile(drive.dir("verweis"), "1995", "x").value(), ELOOP);
   EXPECT_FALSE(fs::exists(drive.dir("samstag") / "1995"));
 }
 
