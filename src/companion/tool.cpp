@@ -64,8 +64,7 @@ int runTool(const std::vector<std::string>& args, ToolRun& run) {
     command.declare(*sub, run);
   }
   if (!args.empty() && !args.front().starts_with("-") && !isCommand(args.front())) {
-    run.err << kToolName << ": unbekannter Befehl: " << args.front() << "\n";
-    run.err << "Hilfe: " << kToolName << " --help\n";
+    run.err << kToolName << ": unbekannter Befehl: " << args.front() << " (Hilfe: " << kToolName << " --help)\n";
     return kWrongUse;
   }
   // CLI11 reads the arguments from the back.
@@ -82,8 +81,10 @@ int runTool(const std::vector<std::string>& args, ToolRun& run) {
     run.out << app.help("", CLI::AppFormatMode::All);
     return kDone;
   } catch (const CLI::ParseError& e) {
-    run.err << kToolName << ": " << germanParseError(e) << "\n";
-    run.err << "Hilfe: " << kToolName << " --help\n";
+    // One line: what is wrong, and where the help is.
+    std::string help = kToolName;
+    for (CLI::App* sub : app.get_subcommands()) help += " " + sub->get_name();
+    run.err << kToolName << ": " << germanParseError(e) << " (Hilfe: " << help << " --help)\n";
     return kWrongUse;
   } catch (const ToolError& e) {
     run.err << kToolName << ": " << e.what() << "\n";
