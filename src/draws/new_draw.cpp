@@ -1,4 +1,5 @@
 // UTILITY option 2 "Neue Ziehung": one more draw appended to its year as week nextWeek.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -53,6 +54,15 @@ void enterNewDraw(Program& p) {
   if (p.year.unreadText) {
     showFault(p, "Ziehung NICHT gespeichert : Datei " + p.year.yearText + " unlesbar ab Zeile " +
                      std::to_string(p.year.stopLine));
+    return;
+  }
+  // After an incomplete last draw the new numbers would fill that week up and spill into the
+  // next: the file would no longer hold the new draw as its week.
+  const auto& partial = p.year.drawNumbers[static_cast<std::size_t>(p.year.nextWeek)];
+  const auto partialCount = std::count_if(partial.begin() + 1, partial.end(), [](int x) { return x != 0; });
+  if (partialCount > 0) {
+    showFault(p, "Ziehung NICHT gespeichert : KW " + std::to_string(p.year.nextWeek) + " hat nur " +
+                     std::to_string(partialCount) + " Zahlen");
     return;
   }
   try {

@@ -48,8 +48,7 @@ TEST_P(NewDraw, AsksWithTheWeekAndAppendsInAscendingOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Weeks, NewDraw,
     testing::Values(StoreCase{"EmptyYear", "", "ACHTUNG: 1994  KW  1  SPEICHERN"},
-                    StoreCase{"AfterAnIncompleteDraw", drawLines(yearOfDraws(10)) + drawLines(Draw{4, 9, 33}),
-                              "ACHTUNG: 1994  KW  11  SPEICHERN"}),
+                    StoreCase{"AfterTenDraws", drawLines(yearOfDraws(10)), "ACHTUNG: 1994  KW  11  SPEICHERN"}),
     [](const testing::TestParamInfo<StoreCase>& i) { return i.param.name; });
 
 TEST(NewDraw, TheExampleDrawIsTheThirtyFiveBytesOfItsLines) {
@@ -113,6 +112,9 @@ TEST(NewDraw, NothingIsStoredWhereItWouldNeverBeReadBack) {
        "Ziehung NICHT gespeichert : Datei 1994 unlesbar ab Zeile 2"},
       {"text after an empty line", drawLines(yearOfDraws(1)) + "\r\n" + drawLines(kExampleDraw),
        "ACHTUNG: 1994  KW  2  SPEICHERN", "Ziehung NICHT gespeichert : Datei 1994 unlesbar ab Zeile 8"},
+      // The new numbers would complete week 11 and spill into week 12.
+      {"an incomplete last draw", drawLines(yearOfDraws(10)) + " 4 \r\n 9 \r\n 33 \r\n",
+       "ACHTUNG: 1994  KW  11  SPEICHERN", "Ziehung NICHT gespeichert : KW 11 hat nur 3 Zahlen"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
