@@ -25,33 +25,6 @@ std::filesystem::path installedProgramDirectory(const ToolRun& run) {
   return program;
 }
 
-std::string reasonText(std::error_code failure) {
-  switch (failure.value()) {
-    case ENOENT:
-      return "nicht gefunden";
-    case EACCES:
-    case EPERM:
-      return "keine Berechtigung";
-    case EISDIR:
-      return "ist ein Verzeichnis";
-    case EINVAL:
-      return "keine gewöhnliche Datei";
-    case ELOOP:
-      return "ist ein symbolischer Link";
-    case ENOSPC:
-    case EDQUOT:
-      return "kein Platz mehr auf dem Datenträger";
-    case EFBIG:
-      return "Dateigröße über der erlaubten Grenze";
-    case EROFS:
-      return "Datenträger ist schreibgeschützt";
-    case ENOTDIR:
-      return "Verzeichnis nicht gefunden";
-    default:
-      return failure.message();
-  }
-}
-
 int runTool(const std::vector<std::string>& args, ToolRun& run) {
   CLI::App app{"Werkzeug zu QUINTOBALLE V2.0: Ziehungsarchive, Berichte und Auswertungen auf "
                "Laufwerk C: (QUINTOB2_DRIVE_C, sonst $HOME).",

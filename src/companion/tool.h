@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "host/error_text.h"
+
 constexpr const char* kToolName = "quintob2-werkzeug";
 
 // Exit statuses of the companion program.
@@ -33,7 +35,5 @@ class ToolError : public std::runtime_error {
 // The program directory on the run's drive C:; refused when it is not there.
 std::filesystem::path installedProgramDirectory(const ToolRun& run);
 
-// Why a file could not be read or written, in German.
-std::string reasonText(std::error_code failure);
 
 int runTool(const std::vector<std::string>& args, ToolRun& run);

@@ -1,7 +1,6 @@
 #include "installer/install_files.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "host/atomic_file.h"
+#include "host/error_text.h"
 #include "host/unique_fd.h"
 #include "host/write_all.h"
 
@@ -18,13 +18,13 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void fail(int step, const std::string& action, const fs::path& path, int error) {
-  throw InstallError(step, action + " " + path.string() + ": " + std::strerror(error));
+  throw InstallError(step, action + " " + path.string() + ": " + reasonText({error, std::generic_category()}));
 }
 
 std::string notFound(const fs::path& source) { return "Datei nicht gefunden - " + source.string(); }
 
 std::string notCopied(const fs::path& source, int error) {
-  return "Datei nicht kopiert - " + source.string() + ": " + std::strerror(error);
+  return "Datei nicht kopiert - " + source.string() + ": " + reasonText({error, std::generic_category()});
 }
 
 // Streams the open source into the temporary file of the copy.

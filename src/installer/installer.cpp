@@ -40,6 +40,9 @@ struct Installation {
 // An ending signal stops the run here, between two files or two steps.
 void stopIfSignalled(Installation& in) {
   if (!in.console.endSignalled()) return;
+  // The screen is left empty, as at the end of an installation; the line on stderr says the rest.
+  in.screen.clear();
+  in.console.present(in.screen);
   InstallStopped stopped;
   stopped.stepsDone = in.stepsDone;
   stopped.lastCopied = in.lastCopied;

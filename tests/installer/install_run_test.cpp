@@ -152,7 +152,10 @@ TEST(InstallRun, AnEndingSignalStopsAfterTheFileBeingCopied) {
   }
   EXPECT_FALSE(fs::exists(c.dir("samstag") / "1961"));
   EXPECT_FALSE(fs::exists(c.dir("quintob2")));
-  EXPECT_EQ(install.console.shown.size(), 9u);
+  // Nine steps shown, then the screen left empty as at the end of an installation.
+  ASSERT_EQ(install.console.shown.size(), 10u);
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_EQ(install.console.shown.back().rowText(row), std::string(80, ' ')) << "row " << row;
   EXPECT_EQ(install.keyWaits, 0);
   expectEveryFileWhole(c.root() / "quintob2", builtDiskette() / "quintob2");
 }
