@@ -1,11 +1,13 @@
 #include "companion/draw_texts.h"
 
+#include "companion/text_table.h"
+
 std::string drawText(const Draw& draw) {
   std::string text;
   for (int x : draw) text += (text.empty() ? "" : " ") + std::to_string(x);
   return text;
 }
 
-std::string counted(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
+std::string counted(std::uint64_t n, const char* one, const char* many) {
+  return groupedCount(n) + " " + (n == 1 ? one : many);
 }

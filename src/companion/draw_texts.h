@@ -1,5 +1,6 @@
 #pragma once
 // Small German texts of the companion's messages.
+#include <cstdint>
 #include <string>
 
 #include "core/draw_file_format.h"
@@ -7,5 +8,5 @@
 // "3 11 19 27 38 45"
 std::string drawText(const Draw& draw);
 
-// "1 Jahr", "2 Jahre"
-std::string counted(int n, const char* one, const char* many);
+// "1 Jahr", "2 Jahre", "13.983.816 Reihen"
+std::string counted(std::uint64_t n, const char* one, const char* many);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "companion/draw_texts.h"
 #include "companion/system_choice.h"
 #include "companion/tool.h"
 #include "core/reduced_rows.h"
@@ -128,11 +129,12 @@ ChosenSystem numberSystem(const SystemChoice& choice) {
   for (int x : numbers) list += (list.empty() ? "" : " ") + std::to_string(x);
   system.description = (choice.reducedVersion ? "Sparsystem Version " + std::to_string(*choice.reducedVersion) + " aus "
                                               : std::string("Vollsystem aus ")) +
-                       std::to_string(numbers.size()) + " Zahlen (" + list + "), " + std::to_string(system.rows.size()) +
-                       " Reihen";
+                       std::to_string(numbers.size()) + " Zahlen (" + list + "), " +
+                       counted(system.rows.size(), "Reihe", "Reihen");
   if (system.rows.empty())
     throw ToolError(accepted == 0 ? "die Filterwerte lassen keine Reihe zu"
-                                  : "das Sparsystem behält keine Reihe: der Filter lässt nur " + std::to_string(accepted) +
-                                        " Reihen zu, weniger als eine Achtergruppe");
+                                  : "das Sparsystem behält keine Reihe: der Filter lässt nur " +
+                                        counted(static_cast<std::uint64_t>(accepted), "Reihe", "Reihen") +
+                                        " zu, weniger als eine Achtergruppe");
   return system;
 }

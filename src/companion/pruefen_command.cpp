@@ -5,6 +5,7 @@
 #include <string>
 
 #include "companion/command_table.h"
+#include "companion/draw_texts.h"
 #include "core/draw_directories.h"
 #include "core/year_files.h"
 
@@ -38,12 +39,12 @@ void checkYearFiles(ToolRun& run) {
         run.out << where << ": nicht lesbar (" << reasonText(file.failure) << ")\n";
       } else if (c.unreadText) {
         run.out << where << ": Zeile " << c.stopLine << ": hier hört das Programm auf zu lesen ("
-                << c.completeDraws() << " Ziehungen gelesen"
+                << counted(c.completeDraws(), "Ziehung", "Ziehungen") << " gelesen"
                 << (c.bareLineFeeds ? "; Zeilenenden LF statt CR LF: unix2dos" : "") << ")\n";
       } else if (leftOver != 0) {
         // A draw stored after it would be read with the numbers of this one.
         run.out << where << ": letzte Ziehung unvollständig (" << leftOver << " von " << kNumbersPerDraw
-                << " Zahlen nach " << c.completeDraws() << " Ziehungen)\n";
+                << " Zahlen nach " << counted(c.completeDraws(), "Ziehung", "Ziehungen") << ")\n";
       } else {
         continue;
       }

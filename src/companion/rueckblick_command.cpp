@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "companion/command_table.h"
+#include "companion/draw_texts.h"
 #include "companion/system_choice.h"
 #include "companion/text_table.h"
 #include "core/draw_directories.h"
@@ -47,8 +48,8 @@ History readHistory(const ToolRun& run, const RueckblickOptions& o) {
     if (file.failure) throw ToolError("Jahresdatei nicht lesbar: " + where + " (" + reasonText(file.failure) + ")");
     if (file.contents.unreadText)
       h.partlyRead.push_back(where + ": Zeile " + std::to_string(file.contents.stopLine) +
-                             ": hier hört das Programm auf zu lesen, " + std::to_string(file.contents.completeDraws()) +
-                             " Ziehungen gezählt");
+                             ": hier hört das Programm auf zu lesen, " +
+                             counted(file.contents.completeDraws(), "Ziehung", "Ziehungen") + " gezählt");
     for (int week = 1; week <= file.contents.completeDraws(); ++week) {
       const Draw draw = file.contents.draw(week);
       h.draws.push_back({file.year, week, {draw[0], draw[1], draw[2], draw[3], draw[4], draw[5]}});

@@ -1,5 +1,6 @@
 #include "companion/system_choice.h"
 
+#include "companion/draw_texts.h"
 #include "companion/report_files.h"
 #include "companion/tool.h"
 #include "core/rows176_system.h"
@@ -40,7 +41,7 @@ namespace {
 std::string describeReport(const std::string& name, int number, int count, const SystemReport& r) {
   std::string text = "Bericht \"" + name + "\"";
   if (count > 1) text += " (" + std::to_string(number) + " von " + std::to_string(count) + ")";
-  text += ": " + std::string(reportKindName(r.kind)) + ", " + std::to_string(r.rows.size()) + " Reihen";
+  text += ": " + std::string(reportKindName(r.kind)) + ", " + counted(r.rows.size(), "Reihe", "Reihen");
   if (!r.systemNumbers.empty()) text += " aus " + std::to_string(r.systemNumbers.size()) + " Systemzahlen";
   if (static_cast<std::size_t>(r.statedRows) != r.rows.size())
     text += " (Kopf nennt " + std::to_string(r.statedRows) + ")";

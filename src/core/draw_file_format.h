@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
-constexpr int kNumbersPerDraw = 6;
+#include "core/lotto_row.h"
+
+constexpr int kNumbersPerDraw = kRowNumbers;
 constexpr int kMostDrawsPerYear = 53;
-constexpr int kHighestNumber = 49;
 constexpr char kEndOfFileMark = '\x1a';
 
-using Draw = std::array<int, kNumbersPerDraw>;
+using Draw = LottoRow;
 
 struct DrawFileContents {
   std::vector<int> numbers;  // every number read, in file order; a last draw may be incomplete

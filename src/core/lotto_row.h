@@ -1,8 +1,9 @@
 #pragma once
-// One six-number row of a system.
+// One six-number row of a system, and one draw: six numbers of 1-49, ascending.
 #include <array>
 
 constexpr int kRowNumbers = 6;
-constexpr int kLottoNumbers = 49;
+constexpr int kHighestNumber = 49;
+constexpr int kLottoNumbers = kHighestNumber;
 
 using LottoRow = std::array<int, kRowNumbers>;

@@ -19,11 +19,12 @@
 #include <span>
 #include <type_traits>
 
-inline constexpr int kRowLength = 6;
-inline constexpr int kHighestNumber = 49;
+#include "core/lotto_row.h"
+
+inline constexpr int kRowLength = kRowNumbers;
 
 // One row: six numbers, ascending.
-using RowOfSix = std::array<int, kRowLength>;
+using RowOfSix = LottoRow;
 
 // The largest count of a row's numbers allowed per class, as the probability values hold them.
 // The defaults let every row pass.
