@@ -2,6 +2,7 @@
 
 #include "companion/tool.h"
 #include "console/cp437.h"
+#include "core/dos_text.h"
 #include "host/drives.h"
 #include "host/read_file.h"
 
@@ -45,7 +46,7 @@ const SystemReport& chooseReport(const StoredReports& file, int number) {
 }
 
 std::string reportAsUtf8(std::string_view bytes) {
-  const std::size_t mark = bytes.find('\x1a');
+  const std::size_t mark = bytes.find(kEndOfFileMark);
   if (mark != std::string_view::npos) bytes = bytes.substr(0, mark);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/dos_text.h"
 #include "core/lotto_row.h"
 
 constexpr int kNumbersPerDraw = kRowNumbers;
 constexpr int kMostDrawsPerYear = 53;
-constexpr char kEndOfFileMark = '\x1a';
 
 using Draw = LottoRow;
 

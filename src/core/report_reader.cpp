@@ -4,9 +4,10 @@
 #include <charconv>
 #include <optional>
 
+#include "core/dos_text.h"
+
 namespace {
 
-constexpr char kEndOfFile = '\x1a';
 constexpr std::size_t kHeaderLines = 21;
 constexpr const char* kHeader176 = "***************  176 LOTTOREIHEN  *****************";
 constexpr const char* kHighest = "H\x94" "chste";  // "Höchste" in code page 437
@@ -254,7 +255,7 @@ void read176Report(Parser& in, SystemReport& r) {
 }  // namespace
 
 ReportReading readReports(std::string_view bytes) {
-  const std::size_t mark = bytes.find(kEndOfFile);
+  const std::size_t mark = bytes.find(kEndOfFileMark);
   if (mark != std::string_view::npos) bytes = bytes.substr(0, mark);
   const std::vector<Line> lines = splitLines(bytes);
   ReportReading out;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/atomic_file.h"
+#include "host/empty_file.h"
 #include "host/error_text.h"
 #include "host/unique_fd.h"
 #include "host/write_all.h"
@@ -55,9 +56,7 @@ void makeDirectory(int step, const fs::path& dir) {
 void createYearFiles(int step, const fs::path& dir, int first, int last) {
   for (int year = first; year <= last; ++year) {
     fs::path file = dir / std::to_string(year);
-    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) fail(step, "Datei nicht angelegt:", file, errno);
-    if (::close(fd) != 0) fail(step, "Datei nicht angelegt:", file, errno);
+    if (std::error_code e = createEmptyIfMissing(file)) fail(step, "Datei nicht angelegt:", file, e.value());
   }
 }
 

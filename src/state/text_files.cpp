@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/dos_text.h"
 #include "host/read_file.h"
 #include "host/write_all.h"
 #include "state/program_error.h"
@@ -91,7 +92,7 @@ void appendRecord(const std::filesystem::path& file, std::string_view bytes) {
     fail(e, false, file.string());
   }
   // Text after an end-of-file mark is not part of the file; the record goes where the mark is.
-  std::size_t at = old.find('\x1a');
+  std::size_t at = old.find(kEndOfFileMark);
   if (at == std::string::npos) at = old.size();
   std::string_view tail = std::string_view(old).substr(at);
 
@@ -128,7 +129,6 @@ void validateFileName(std::string_view name) {
 namespace {
 
 constexpr std::size_t kScanChunk = 65536;
-constexpr char kEndOfFileMark = '\x1a';
 
 // Where a report continues: the offset of the first 1Ah, or the end.
 bool findEndOfFileMark(int fd, off_t size, off_t& at) {

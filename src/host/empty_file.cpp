@@ -1,0 +1,13 @@
+#include "host/empty_file.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "host/unique_fd.h"
+
+std::error_code createEmptyIfMissing(const std::filesystem::path& file) {
+  UniqueFd fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (!fd || !fd.close()) return {errno, std::generic_category()};
+  return {};
+}
