@@ -21,6 +21,7 @@ int yearOfToday() {
 void checkYearFiles(ToolRun& run) {
   const fs::path program = installedProgramDirectory(run);
   int unreadable = 0;
+  const int thisYear = yearOfToday();
   for (const DrawDirectory& drawDir : kDrawDirectories) {
     const fs::path dir = program / drawDir.name;
     std::error_code ec;
@@ -51,7 +52,7 @@ void checkYearFiles(ToolRun& run) {
       ++unreadable;
     }
     // The program ends with "Datei nicht gefunden" when a year without its file is chosen.
-    for (int year = drawDir.firstYear; year <= yearOfToday(); ++year) {
+    for (int year = drawDir.firstYear; year <= thisYear; ++year) {
       if (present.count(year) != 0) continue;
       run.out << drawDir.name << "/" << year << ": fehlt\n";
       ++unreadable;
