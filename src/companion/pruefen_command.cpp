@@ -36,8 +36,8 @@ std::vector<DrawsBetween> missingDraws(DrawType type, const StoredHistory& h, Dr
   bool open = false;  // the last run reaches the end of its year
   for (int year = stored.begin()->first; year <= dueYear; ++year) {
     const int held = stored.count(year) != 0 ? stored[year] : 0;
-    const int due = year < dueYear ? calendarWeeks(d, year)
-                                   : drawsBetween(d, std::chrono::year{year - 1} / 12 / 31, dueDay).count;
+    const int due =
+        year < dueYear ? calendarWeeks(d, year) : drawsBetween(d, std::chrono::year{year - 1} / 12 / 31, dueDay).count;
     if (due > held) {
       if (open && held == 0)
         runs.back().count += due;
@@ -111,8 +111,8 @@ void checkYearFiles(ToolRun& run) {
                                 : " Jahresdateien sind nicht ganz lesbar oder fehlen\n");
   if (drawsMissing) run.err << kToolName << ": Ziehungen fehlen (import eines Archivs der neuesten Ziehungen)\n";
   if (stale > 0)
-    run.err << kToolName << ": " << counted(static_cast<std::uint64_t>(stale), "Eintrag", "Einträge") << " der Datumsdatei "
-            << (stale == 1 ? "passt" : "passen") << " nicht mehr\n";
+    run.err << kToolName << ": " << counted(static_cast<std::uint64_t>(stale), "Eintrag", "Einträge")
+            << " der Datumsdatei " << (stale == 1 ? "passt" : "passen") << " nicht mehr\n";
   if (unreadable > 0 || drawsMissing || stale > 0) run.status = kDoneInPart;
 }
 

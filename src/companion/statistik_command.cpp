@@ -141,9 +141,8 @@ TextTable numbersTable(const Report& r, bool csv) {
     const std::string day = last && last->day ? germanDate(*last->day) : "";
     if (csv) {
       if (last)
-        row.insert(row.end(),
-                   {textCell(std::string(drawTypeName(last->type))), textCell(std::to_string(last->year)),
-                    textCell(std::to_string(last->week)), textCell(day)});
+        row.insert(row.end(), {textCell(std::string(drawTypeName(last->type))), textCell(std::to_string(last->year)),
+                               textCell(std::to_string(last->week)), textCell(day)});
       else
         row.insert(row.end(), 4, textCell(""));
     } else {

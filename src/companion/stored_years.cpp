@@ -27,9 +27,11 @@ std::string problemText(const HistoryProblem& p) {
   const std::string dates(kDrawDatesFileName);
   switch (p.kind) {
     case HistoryProblemKind::directoryMissing: return dir + ": Verzeichnis fehlt (" + p.path.string() + ")";
-    case HistoryProblemKind::directoryUnreadable: return dir + ": Verzeichnis nicht lesbar (" + reasonText(p.reason) + ")";
+    case HistoryProblemKind::directoryUnreadable:
+      return dir + ": Verzeichnis nicht lesbar (" + reasonText(p.reason) + ")";
     case HistoryProblemKind::yearUnreadable: return year + ": nicht lesbar (" + reasonText(p.reason) + ")";
-    case HistoryProblemKind::yearLink: return year + ": ist ein symbolischer Link; keines der Programme schreibt hinein";
+    case HistoryProblemKind::yearLink:
+      return year + ": ist ein symbolischer Link; keines der Programme schreibt hinein";
     case HistoryProblemKind::yearPartlyRead:
       return year + ": Zeile " + std::to_string(p.line) + ": hier hört das Programm auf zu lesen (" +
              counted(static_cast<std::uint64_t>(p.drawsRead), "Ziehung", "Ziehungen") + " gelesen" +
@@ -40,7 +42,8 @@ std::string problemText(const HistoryProblem& p) {
              std::to_string(kRowNumbers) + " Zahlen nach " +
              counted(static_cast<std::uint64_t>(p.drawsRead), "Ziehung", "Ziehungen") + ")";
     case HistoryProblemKind::numberTwice:
-      return year + " Nr " + std::to_string(p.week) + ": " + drawText(p.numbers) + " hat eine Zahl doppelt, nicht gezählt";
+      return year + " Nr " + std::to_string(p.week) + ": " + drawText(p.numbers) +
+             " hat eine Zahl doppelt, nicht gezählt";
     case HistoryProblemKind::datesUnreadable:
       return dates + ": nicht lesbar (" + reasonText(p.reason) + "), ohne Tage und Superzahlen daraus";
     case HistoryProblemKind::datesBadLine:

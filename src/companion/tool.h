@@ -38,9 +38,9 @@ struct ToolRun {
   std::filesystem::path driveC;
   int status = kDone;
   std::chrono::milliseconds lockPatience = kToolLockPatience;
-  bool outOnTerminal = false;             // standard output is a terminal (charts are drawn for it)
-  bool errIsTerminal = false;             // progress lines go to `err` only then
-  core::DrawDay today = ::core::today();  // the last day a draw may have been held
+  bool outOnTerminal = false;                         // standard output is a terminal (charts are drawn for it)
+  bool errIsTerminal = false;                         // progress lines go to `err` only then
+  core::DrawDay today = ::core::today();              // the last day a draw may have been held
   std::chrono::minutes timeOfDay = localTimeOfDay();  // now, local time: today's draw is due from its evening
 };
 

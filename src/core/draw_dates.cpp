@@ -45,8 +45,7 @@ std::optional<std::pair<DrawKey, DrawDateEntry>> entryOf(std::string_view line) 
   const std::optional<DrawType> type = drawTypeNamed(f[0]);
   auto year = number(f[1]), week = number(f[2]);
   auto day = isoDay(f[3]);
-  if (!type || !year || !week || *week < 1 || *week > kMostDrawsPerYear || !day)
-    return std::nullopt;
+  if (!type || !year || !week || *week < 1 || *week > kMostDrawsPerYear || !day) return std::nullopt;
   DrawDateEntry entry{*day, std::nullopt, {}};
   if (!f[4].empty()) {
     entry.superzahl = number(f[4]);

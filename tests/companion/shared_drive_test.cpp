@@ -162,7 +162,8 @@ TEST(UnreadableDrawDirectory, ExportPruefenAndStatistikNameIt) {
   });
   ::chmod(drive.dir("mittwa").c_str(), 0755);
   // Each command names the directory alike.
-  EXPECT_NE(said.find("1|quintob2-werkzeug: mittwa: Verzeichnis nicht lesbar (keine Berechtigung)\n"), std::string::npos)
+  EXPECT_NE(said.find("1|quintob2-werkzeug: mittwa: Verzeichnis nicht lesbar (keine Berechtigung)\n"),
+            std::string::npos)
       << said;
   EXPECT_NE(said.find("|1|"), std::string::npos) << said;
   EXPECT_NE(said.find("mittwa: Verzeichnis nicht lesbar (keine Berechtigung)\n"), std::string::npos) << said;
