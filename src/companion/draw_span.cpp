@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "companion/tool.h"
-#include "core/input_quote.h"
+#include "core/base/input_quote.h"
 
 using namespace core;
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/stored_history.h"
+#include "core/history/stored_history.h"
 
 namespace companion {
 

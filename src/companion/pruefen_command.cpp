@@ -8,8 +8,8 @@
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
 #include "companion/stored_years.h"
-#include "core/draw_calendar.h"
-#include "core/stored_history.h"
+#include "core/history/draw_calendar.h"
+#include "core/history/stored_history.h"
 
 using namespace core;
 

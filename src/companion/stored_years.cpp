@@ -1,7 +1,7 @@
 #include "companion/stored_years.h"
 
 #include "companion/draw_texts.h"
-#include "core/draw_dates.h"
+#include "core/history/draw_dates.h"
 #include "host/error_text.h"
 
 using namespace core;

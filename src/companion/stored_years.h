@@ -5,7 +5,7 @@
 #include <string>
 
 #include "companion/tool.h"
-#include "core/stored_history.h"
+#include "core/history/stored_history.h"
 
 namespace companion {
 
