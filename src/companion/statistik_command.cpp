@@ -12,9 +12,9 @@
 #include "companion/draw_texts.h"
 #include "companion/stored_years.h"
 #include "companion/text_table.h"
+#include "core/base/input_quote.h"
 #include "core/history/draw_calendar.h"
 #include "core/history/draw_directories.h"
-#include "core/base/input_quote.h"
 #include "core/statistics/number_statistics.h"
 
 using namespace core;
