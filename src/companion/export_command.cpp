@@ -5,8 +5,8 @@
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
 #include "companion/stored_years.h"
-#include "core/history/draw_archive.h"
 #include "core/base/input_quote.h"
+#include "core/history/draw_archive.h"
 #include "host/atomic_file.h"
 
 using namespace core;
