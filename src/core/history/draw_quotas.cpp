@@ -1,12 +1,12 @@
-#include "core/draw_quotas.h"
+#include "core/history/draw_quotas.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <tuple>
 
-#include "core/draw_directories.h"
-#include "core/input_quote.h"
+#include "core/base/input_quote.h"
+#include "core/history/draw_directories.h"
 #include "host/read_file.h"
 
 namespace core {
@@ -99,8 +99,8 @@ Parsed entryOf(std::string_view line) {
     if (text.empty()) continue;
     p.entry.quotas[c] = wholeNumber(text, kMostQuotaDigits);
     if (!p.entry.quotas[c])
-      return failed("Quote " + std::string(kQuotaClassNames[c]) + ": keine ganze Zahl in Pfennig oder Cent: " +
-                    quotedInput(text));
+      return failed("Quote " + std::string(kQuotaClassNames[c]) +
+                    ": keine ganze Zahl in Pfennig oder Cent: " + quotedInput(text));
     if (!p.entry.currency) return failed("Quoten ohne Währung (DM oder EUR)");
   }
   return p;

@@ -1,10 +1,10 @@
 // The quota file: written and read back, the record's own lines read as they are, bad lines kept
 // with their number and reason, and an entry used only while the year file holds its numbers.
-#include "core/draw_quotas.h"
+#include "core/history/draw_quotas.h"
 
 #include <gtest/gtest.h>
 
-#include "core/draw_archive.h"
+#include "core/history/draw_archive.h"
 #include "support/sample_draws.h"
 
 using namespace core;

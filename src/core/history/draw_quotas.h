@@ -19,9 +19,9 @@
 #include <system_error>
 #include <vector>
 
-#include "core/draw_calendar.h"
-#include "core/draw_dates.h"
-#include "core/draw_file_format.h"
+#include "core/history/draw_calendar.h"
+#include "core/history/draw_dates.h"
+#include "core/history/draw_file_format.h"
 
 namespace core {
 
@@ -32,8 +32,8 @@ constexpr std::string_view kDrawQuotasHeader =
 // Every prize class any era had, in the order of the file's columns.
 enum class QuotaClass : std::size_t { k6SZ, k6, k5ZZ, k5SZ, k5, k4ZZ, k4SZ, k4, k3ZZ, k3SZ, k3, k2SZ };
 constexpr std::size_t kQuotaClasses = 12;
-constexpr std::array<std::string_view, kQuotaClasses> kQuotaClassNames{"6+SZ", "6",    "5+ZZ", "5+SZ", "5",    "4+ZZ",
-                                                                       "4+SZ", "4",    "3+ZZ", "3+SZ", "3",    "2+SZ"};
+constexpr std::array<std::string_view, kQuotaClasses> kQuotaClassNames{"6+SZ", "6", "5+ZZ", "5+SZ", "5", "4+ZZ",
+                                                                       "4+SZ", "4", "3+ZZ", "3+SZ", "3", "2+SZ"};
 constexpr std::string_view quotaClassName(QuotaClass c) { return kQuotaClassNames[static_cast<std::size_t>(c)]; }
 
 enum class Currency { kDM, kEUR };
