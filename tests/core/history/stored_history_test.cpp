@@ -29,10 +29,10 @@ TEST(StoredHistory, DrawsCarryTheCalendarsDayAndTheDateFilesSuperzahl) {
   TempDrive drive;
   drive.file("samstag/2026", drawRecord(kA) + drawRecord(kB));
   drive.file("mittwa/2026", drawRecord(kC));
-  drive.file("mittwb/1990", drawRecord(kD));
+  drive.file("mittwb/2005", drawRecord(kD));
   drive.file("ziehungsdaten.csv", kDatesHeader +
                                       "samstag;2026;2;2026-01-10;4;1;2;3;4;5;6\n"
-                                      "mittwb;1990;1;1990-03-07;;9;10;20;30;40;49\n");
+                                      "mittwb;2005;1;2005-03-09;;9;10;20;30;40;49\n");
   StoredHistory h = readStoredHistory(drive.dir(""));
   ASSERT_EQ(h.draws.size(), 4u);
   EXPECT_TRUE(h.problems.empty());
@@ -45,8 +45,8 @@ TEST(StoredHistory, DrawsCarryTheCalendarsDayAndTheDateFilesSuperzahl) {
   EXPECT_EQ(second.superzahl, 4);
   EXPECT_EQ(h.draws[0].superzahl, std::nullopt);
   EXPECT_EQ(h.draws[2].day, year{2026} / January / 7);  // mittwa by the calendar
-  // mittwb has no calendar: the day is the date file's.
-  EXPECT_EQ(h.draws[3].day, year{1990} / March / 7);
+  // mittwb has no calendar after 2000: the day is the date file's.
+  EXPECT_EQ(h.draws[3].day, year{2005} / March / 9);
   EXPECT_FALSE(h.draws[3].dayFromCalendar);
 
   sortByDay(h.draws);
@@ -63,7 +63,7 @@ TEST(StoredHistory, SpansByYearByDayAndLastN) {
 
   TempDrive drive;
   drive.file("samstag/2026", drawRecord(kA) + drawRecord(kB));
-  drive.file("mittwb/1990", drawRecord(kC) + drawRecord(kD));
+  drive.file("mittwb/2005", drawRecord(kC) + drawRecord(kD));
   struct Case {
     DrawSpan span;
     std::vector<Draw> kept;
@@ -72,7 +72,7 @@ TEST(StoredHistory, SpansByYearByDayAndLastN) {
   const std::vector<Case> cases = {
       {{}, {kC, kD, kA, kB}, false},
       {{DrawBound{2026, std::nullopt}, std::nullopt, std::nullopt}, {kA, kB}, false},
-      {{DrawBound{1990, year{1990} / January / 4}, std::nullopt, 2}, {kA, kB}, true},
+      {{DrawBound{2005, year{2005} / January / 6}, std::nullopt, 2}, {kA, kB}, true},
       {{std::nullopt, DrawBound{2026, year{2026} / January / 9}, std::nullopt}, {kC, kD, kA}, true},
       {{std::nullopt, std::nullopt, 3}, {kD, kA, kB}, false},
   };
@@ -117,13 +117,13 @@ TEST(StoredHistory, WhatCannotBeReadIsAProblemAndTheRestCounts) {
 TEST(StoredHistory, TheDateFileCountsOnlyWhereItFitsTheCalendarAndOnceADay) {
   TempDrive drive;
   drive.file("samstag/2026", drawRecord(kA) + drawRecord(kB));
-  drive.file("mittwb/1990", drawRecord(kC) + drawRecord(kD));
+  drive.file("mittwb/2005", drawRecord(kC) + drawRecord(kD));
   drive.file("ziehungsdaten.csv", kDatesHeader +
                                       "samstag;2026;1;2026-01-04;7;3;11;19;27;38;45\n"  // a Sunday
                                       "samstag;2026;2;2026-01-10;1;1;2;3;4;5;6\n"
                                       "samstag;2026;3;2026-01-17;2;1;2;3;4;5;6\n"  // no week 3
-                                      "mittwb;1990;1;1990-01-03;5;7;14;21;28;35;42\n"
-                                      "mittwb;1990;2;1990-01-03;5;9;10;20;30;40;49\n");  // the same day
+                                      "mittwb;2005;1;2005-01-05;5;7;14;21;28;35;42\n"
+                                      "mittwb;2005;2;2005-01-05;5;9;10;20;30;40;49\n");  // the same day
   const StoredHistory h = readStoredHistory(drive.dir(""));
   EXPECT_EQ(kinds(h), (std::vector{HistoryProblemKind::dateDisagrees, HistoryProblemKind::dateTwice,
                                    HistoryProblemKind::dateStale}));
