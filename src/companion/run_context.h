@@ -17,15 +17,19 @@ constexpr const char* kToolVersion = QUINTOB2_VERSION;
 // How long a command that writes year files waits for the drive's lock.
 constexpr std::chrono::milliseconds kToolLockPatience{10000};
 
+// The time of day by the local clock.
+std::chrono::minutes localTimeOfDay();
+
 struct ToolRun {
   std::ostream& out;  // results
   std::ostream& err;  // notes, refusals, progress
   std::filesystem::path driveC;
   int status = kDone;
   std::chrono::milliseconds lockPatience = kToolLockPatience;
-  bool outOnTerminal = false;             // standard output is a terminal (charts are drawn for it)
-  bool errIsTerminal = false;             // progress lines go to `err` only then
-  core::DrawDay today = ::core::today();  // the last day a draw may have been held
+  bool outOnTerminal = false;                         // standard output is a terminal (charts are drawn for it)
+  bool errIsTerminal = false;                         // progress lines go to `err` only then
+  core::DrawDay today = ::core::today();              // the last day a draw may have been held
+  std::chrono::minutes timeOfDay = localTimeOfDay();  // now, local time: today's draw is due from its evening
 };
 
 // The program directory on the run's drive C:; refused when it is not there.

@@ -315,11 +315,9 @@ std::vector<Record> readExport(std::string_view bytes) {
     const std::string where = lineName(line.number);
     std::vector<std::string_view> f = split(line.text, ';');
     expectFields(f, kExportFields, kExportHeader, where);
-    auto dir = std::find_if(kDrawDirectories.begin(), kDrawDirectories.end(),
-                            [&](const DrawDirectory& d) { return d.name == f[0]; });
-    if (dir == kDrawDirectories.end())
-      refuse(where, "unbekannte Ziehung: " + quotedInput(f[0]) + " (samstag, mittwa oder mittwb)");
-    const auto index = static_cast<std::size_t>(dir - kDrawDirectories.begin());
+    const std::optional<DrawType> type = drawTypeNamed(f[0]);
+    if (!type) refuse(where, "unbekannte Ziehung: " + quotedInput(f[0]) + " (samstag, mittwa oder mittwb)");
+    const std::size_t index = drawTypeIndex(*type);
     std::optional<int> year = wholeNumber(f[1]);
     if (!year) refuse(where, "kein gültiges Jahr: " + quotedInput(f[1]));
     checkYear(index, *year, where);
@@ -327,7 +325,7 @@ std::vector<Record> readExport(std::string_view bytes) {
     if (!week || *week < 1) refuse(where, "keine gültige Woche: " + quotedInput(f[2]));
     Draw numbers = drawFromFields(f, 3, where);
     int& last = weeks[{index, *year}];
-    const std::string yearName = std::string(dir->name) + " " + std::to_string(*year);
+    const std::string yearName = std::string(drawTypeName(*type)) + " " + std::to_string(*year);
     if (*week <= last) refuse(where, "Woche " + std::to_string(*week) + " von " + yearName + " zweimal");
     if (*week != last + 1)
       refuse(where, "Woche " + std::to_string(*week) + " von " + yearName + " folgt auf Woche " + std::to_string(last) +

@@ -42,12 +42,10 @@ std::optional<std::pair<DrawKey, DrawDateEntry>> entryOf(std::string_view line) 
     start = end + 1;
   }
   if (f.size() != kFields) return std::nullopt;
-  auto dir = std::find_if(kDrawDirectories.begin(), kDrawDirectories.end(),
-                          [&](const DrawDirectory& d) { return d.name == f[0]; });
+  const std::optional<DrawType> type = drawTypeNamed(f[0]);
   auto year = number(f[1]), week = number(f[2]);
   auto day = isoDay(f[3]);
-  if (dir == kDrawDirectories.end() || !year || !week || *week < 1 || *week > kMostDrawsPerYear || !day)
-    return std::nullopt;
+  if (!type || !year || !week || *week < 1 || *week > kMostDrawsPerYear || !day) return std::nullopt;
   DrawDateEntry entry{*day, std::nullopt, {}};
   if (!f[4].empty()) {
     entry.superzahl = number(f[4]);
@@ -61,7 +59,7 @@ std::optional<std::pair<DrawKey, DrawDateEntry>> entryOf(std::string_view line) 
   if (!std::is_sorted(entry.numbers.begin(), entry.numbers.end()) ||
       std::adjacent_find(entry.numbers.begin(), entry.numbers.end()) != entry.numbers.end())
     return std::nullopt;
-  return std::pair{DrawKey{static_cast<std::size_t>(dir - kDrawDirectories.begin()), *year, *week}, entry};
+  return std::pair{DrawKey{drawTypeIndex(*type), *year, *week}, entry};
 }
 
 }  // namespace
