@@ -206,15 +206,16 @@ TEST(Statistik, SpansLastDrawsAndDrawTypesInTheOrderTheyWereHeld) {
       << text.out;
 
   const ToolResult wednesday = runToolOn(s.drive, {"statistik", "--ziehung", "mittwa", "--tabelle", "zahlen"});
-  EXPECT_TRUE(has(wednesday.out, "Statistik mittwa: 2 Ziehungen, 1995/1 bis 1995/2\n")) << wednesday.out;
-  EXPECT_TRUE(has(wednesday.out, "\n   7        1  50,00 %  +1,63  1995/2      0      1\n")) << wednesday.out;
-  EXPECT_TRUE(has(wednesday.out, "\n  13        0   0,00 %  -0,53  nie         2      2\n")) << wednesday.out;
-  // The undated Wednesday draws of 1995 stand on 4 and 11 January for a bound by day.
+  EXPECT_TRUE(has(wednesday.out, "Statistik mittwa: 2 Ziehungen, 1995/1 (04.01.1995) bis 1995/2 (11.01.1995)\n"))
+      << wednesday.out;
+  EXPECT_TRUE(has(wednesday.out, "\n   7        1  50,00 %  +1,63  1995/2   11.01.1995     0      1\n"))
+      << wednesday.out;
+  EXPECT_TRUE(has(wednesday.out, "\n  13        0   0,00 %  -0,53  nie               -     2      2\n"))
+      << wednesday.out;
+  // The Wednesday draws of 1995 are held on 4 and 11 January.
   const ToolResult placed =
       runToolOn(s.drive, {"statistik", "--ziehung", "mittwa", "--von", "05.01.1995", "--tabelle", "test"});
-  EXPECT_TRUE(
-      placed.out.starts_with("Statistik mittwa: 1 Ziehung, 1995/2 bis 1995/2\n"
-                             "Ziehungen ohne Datum sind für --von und --bis nach ihrer Woche eingeordnet.\n"))
+  EXPECT_TRUE(placed.out.starts_with("Statistik mittwa: 1 Ziehung, 1995/2 (11.01.1995) bis 1995/2 (11.01.1995)\n"))
       << placed.out;
 }
 
