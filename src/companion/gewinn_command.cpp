@@ -161,8 +161,16 @@ TextTable bestTable(const Result& r, int best) {
   t.leftAligned = {true, true, false, true};
   for (std::size_t d : order) {
     const StoredDraw& draw = r.draws[d];
-    std::string wins = classesText(r.wins[d].rows);
-    if (unknown(d)) wins += " (" + unknownText(r.wins[d]) + ")";
+    const DrawWinnings& w = r.wins[d];
+    std::string wins;
+    for (std::size_t c = 0; c < kQuotaClasses; ++c) {
+      if (w.rows[c] == 0) continue;
+      wins += (wins.empty() ? "" : ", ") + groupedCount(w.rows[c]) + " × " +
+              std::string(quotaClassName(static_cast<QuotaClass>(c))) +
+              (w.jackpotRows[c] > 0   ? " Jackpot"
+               : w.unknownRows[c] > 0 ? " ohne Quote"
+                                      : "");
+    }
     t.rows.push_back({textCell(dayText(draw)), textCell(std::to_string(draw.year) + "/" + std::to_string(draw.week)),
                       textCell(euroText(r.wins[d].cents)), textCell(wins)});
   }
@@ -222,12 +230,14 @@ void printText(ToolRun& run, const GewinnOptions& o, const ChosenSystem& system,
              " vor 2002 kennt das Werkzeug den Preis je Reihe nicht, sie zählen in der Bilanz nicht";
   run.out << wrappedText(stake, kLineColumns) << "\n";
   if (t.drawsWithStake > 0)
-    run.out << "Bilanz: " << euroText(t.wonWithStake - t.stake)
-            << (withoutStake > 0 ? " (über die Ziehungen mit Einsatz)" : "")
-            << (jackpots + unknown > 0 ? ", ohne die Gewinne unbekannten Betrags" : "") << "\n";
+    run.out << wrappedText("Bilanz: " + euroText(t.wonWithStake - t.stake) +
+                               (withoutStake > 0 ? " (über die Ziehungen mit Einsatz)" : "") +
+                               (jackpots + unknown > 0 ? ", ohne die Gewinne unbekannten Betrags" : ""),
+                           kLineColumns)
+            << "\n";
   const TextTable best = bestTable(r, o.best);
   if (o.best > 0 && !best.rows.empty()) {
-    run.out << "\nDie besten Ziehungen:\n";
+    run.out << "\nDie besten Ziehungen (Jackpot: Betrag unbekannt):\n";
     printTable(run.out, best, false);
   }
 }
