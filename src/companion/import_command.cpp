@@ -2,6 +2,7 @@
 // draw in the week of its day, and the days and Superzahlen into the companion's date file; or
 // the prize quotas and Zusatzzahlen of a quota archive into its quota file, each on the stored
 // draw with its numbers.
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <memory>
@@ -69,8 +70,8 @@ std::string conflictText(const std::string& label, int year, const YearMerge& m)
     case ConflictKind::kShiftedWeeks:
       if (m.archiveDraw == Draw{})
         return where + "die Datei hat " + counted(static_cast<std::uint64_t>(m.fileWeek), "Ziehung", "Ziehungen") +
-               ", der Kalender nur " + std::to_string(m.week) +
-               " (die Wochen der Datei sind nicht die des Kalenders)" + kLeftAlone + ", auch mit --ersetzen";
+               ", der Kalender nur " + std::to_string(m.week) + " (die Wochen der Datei sind nicht die des Kalenders)" +
+               kLeftAlone + ", auch mit --ersetzen";
       return where + "die Ziehung der Woche " + std::to_string(m.week) + " (" + drawText(m.archiveDraw) +
              ") steht in der Datei in Woche " + std::to_string(m.fileWeek) +
              " (die Datei beginnt ihr Jahr früher als der Kalender)" + kLeftAlone + ", auch mit --ersetzen";
@@ -106,7 +107,9 @@ void removeTemporaries(ToolRun& run, const fs::path& program) {
   auto isYear = [](std::string_view name) {
     return name.size() == 4 && name.find_first_not_of("0123456789") == std::string_view::npos;
   };
-  auto isCompanionFile = [](std::string_view name) { return name == kDrawDatesFileName || name == kDrawQuotasFileName; };
+  auto isCompanionFile = [](std::string_view name) {
+    return name == kDrawDatesFileName || name == kDrawQuotasFileName;
+  };
   std::vector<std::pair<std::string, std::vector<std::string>>> removed{
       {"quintob2", removeLeftTemporaries(program, isCompanionFile)}};
   for (const DrawDirectory& d : kDrawDirectories)
@@ -122,7 +125,8 @@ Drive openDrive(ToolRun& run, const ImportOptions& options) {
   // Showing writes nothing, so it needs neither the lock nor write access.
   if (!options.showOnly) {
     drive.lock = lockDrive(drive.program, run.lockPatience);
-    if (!drive.lock) throw ToolFailure(lockRefusal(drive.lock, drive.program, run.lockPatience) + "; nichts übernommen");
+    if (!drive.lock)
+      throw ToolFailure(lockRefusal(drive.lock, drive.program, run.lockPatience) + "; nichts übernommen");
     removeTemporaries(run, drive.program);
   }
   std::error_code failure;
@@ -267,19 +271,19 @@ void importYear(YearImport& in, std::size_t d, int year, const ArchiveYear& week
     summary.left += merge.left;
     return;
   }
-  const int superzahlen = static_cast<int>(std::count_if(dates.changed.begin(), dates.changed.end(), [&](const auto& c) {
-    auto held = in.drive.dates.entries.find({d, year, c.first});
-    return held != in.drive.dates.entries.end() && held->second.superzahl && c.second.superzahl &&
-           sameNumbers(held->second.numbers, c.second.numbers) && held->second.superzahl != c.second.superzahl;
-  }));
+  const int superzahlen =
+      static_cast<int>(std::count_if(dates.changed.begin(), dates.changed.end(), [&](const auto& c) {
+        auto held = in.drive.dates.entries.find({d, year, c.first});
+        return held != in.drive.dates.entries.end() && held->second.superzahl && c.second.superzahl &&
+               sameNumbers(held->second.numbers, c.second.numbers) && held->second.superzahl != c.second.superzahl;
+      }));
   if (merge.outcome == MergeOutcome::kWritten) {
     if (in.options.showOnly) {
-      in.run.out << where << ":"
-                 << (merge.added > 0 ? " " + counted(merge.added, "Ziehung würde", "Ziehungen würden") + " ergänzt"
-                                     : "")
-                 << (merge.replaced > 0 ? " " + counted(merge.replaced, "Ziehung würde", "Ziehungen würden") + " ersetzt"
-                                        : "")
-                 << "\n";
+      in.run.out
+          << where << ":"
+          << (merge.added > 0 ? " " + counted(merge.added, "Ziehung würde", "Ziehungen würden") + " ergänzt" : "")
+          << (merge.replaced > 0 ? " " + counted(merge.replaced, "Ziehung würde", "Ziehungen würden") + " ersetzt" : "")
+          << "\n";
       listChanges(in, d, year, old, merge);
     } else if (std::error_code written = replaceFile(dir, name, merge.bytes)) {
       in.run.out << where << ": nicht geschrieben (" << reasonText(written) << "); die alte Datei bleibt\n";
@@ -299,6 +303,12 @@ void importYear(YearImport& in, std::size_t d, int year, const ArchiveYear& week
   for (const auto& [week, entry] : dates.changed) in.drive.dates.entries[{d, year, week}] = entry;
   if (!dates.changed.empty()) in.drive.datesChanged = true;
   if (merge.replaced > 0) dropStaleEntries(in, d, year, contents);
+}
+
+// " würde"/" würden" before "ergänzt" when only showing.
+const char* would(const ImportOptions& options, int count) {
+  if (!options.showOnly) return "";
+  return count == 1 ? " würde" : " würden";
 }
 
 DrawArchive readArchive(const std::string& file, std::string_view bytes, DrawDay today) {
@@ -323,14 +333,13 @@ void importDraws(ToolRun& run, const ImportOptions& options, std::string_view by
   Drive drive = openDrive(run, options);
   YearImport in{run, options, drive};
   int refused = 0;
-  const char* would = options.showOnly ? " würden" : "";
   for (std::size_t d = 0; d < kDrawDirectories.size(); ++d) {
     const std::string label(kDrawDirectories[d].name);
     TypeSummary summary;
     for (const auto& [year, weeks] : archive.years[d]) importYear(in, d, year, weeks, summary);
-    run.out << label << ": " << counted(summary.added, "Ziehung", "Ziehungen") << would << " ergänzt, "
-            << summary.replaced << would << " ersetzt, " << summary.left << " unverändert, "
-            << counted(summary.conflicts, "Jahr", "Jahre") << " im Konflikt";
+    run.out << label << ": " << counted(summary.added, "Ziehung", "Ziehungen") << would(options, summary.added)
+            << " ergänzt, " << summary.replaced << would(options, summary.replaced) << " ersetzt, " << summary.left
+            << " unverändert, " << counted(summary.conflicts, "Jahr", "Jahre") << " im Konflikt";
     if (summary.notWritten > 0) run.out << ", " << counted(summary.notWritten, "Jahr", "Jahre") << " nicht geschrieben";
     run.out << "\n";
     refused += summary.conflicts + summary.notWritten;
@@ -358,8 +367,7 @@ std::string quotaValueText(const DrawQuotaEntry& e, const std::string& field) {
   if (field == "Zusatzzahl") return e.zusatzzahl ? std::to_string(*e.zusatzzahl) : "keine";
   if (field == "Währung") return e.currency ? std::string(currencyName(*e.currency)) : "keine";
   for (std::size_t c = 0; c < kQuotaClasses; ++c)
-    if (kQuotaClassNames[c] == field)
-      return e.quotas[c] && e.currency ? quotaText(*e.quotas[c], *e.currency) : "keine";
+    if (kQuotaClassNames[c] == field) return e.quotas[c] && e.currency ? quotaText(*e.quotas[c], *e.currency) : "keine";
   return {};
 }
 
@@ -386,34 +394,39 @@ void importQuotas(ToolRun& run, const ImportOptions& options, std::string_view b
   for (const QuotaArchiveEntry& e : archive.entries) {
     const std::optional<DrawKey> key = quotaDrawKey(e, stored);
     if (!key) {
-      if (summary.withoutDraw++ == 0) summary.firstWithoutDraw = germanDate(e.quotas.day) + " " + drawText(e.quotas.numbers);
+      if (summary.withoutDraw++ == 0)
+        summary.firstWithoutDraw = germanDate(e.quotas.day) + " " + drawText(e.quotas.numbers);
       continue;
     }
     DrawQuotaEntry incoming = e.quotas;
     incoming.day = *drawDay(key->dir, key->year, key->week);  // the calendar's, not the archive's
     if (!e.bonusNumbers.empty()) {
       const DrawDateEntry* date = drive.dates.find(*key, incoming.numbers);
-      incoming.zusatzzahl = readBonusNumbers(e.bonusNumbers, incoming.day, incoming.numbers,
-                                             date ? date->superzahl : std::nullopt)
-                                .zusatzzahl;
+      incoming.zusatzzahl =
+          readBonusNumbers(e.bonusNumbers, incoming.day, incoming.numbers, date ? date->superzahl : std::nullopt)
+              .zusatzzahl;
     }
+    // An entry that says nothing of the draw (no quota, no Zusatzzahl) is passed over.
+    if (!incoming.zusatzzahl && std::none_of(incoming.quotas.begin(), incoming.quotas.end(),
+                                             [](const std::optional<Quota>& q) { return q.has_value(); }))
+      continue;
     auto held = drive.quotas.entries.find(*key);
     const QuotaMerge m =
         mergeDrawQuota(held == drive.quotas.entries.end() ? nullptr : &held->second, incoming, options.replace);
     const std::string where = std::string(kDrawDirectories[key->dir].name) + "/" + std::to_string(key->year) +
                               ": Woche " + std::to_string(key->week) + " (" + germanDate(incoming.day) + ")";
     switch (m.outcome) {
-      case DateMergeOutcome::kUnchanged:
-        ++summary.left;
-        break;
+      case DateMergeOutcome::kUnchanged: ++summary.left; break;
       case DateMergeOutcome::kConflict:
-        run.out << where << ": " << m.firstDifference << " in der Datei " << quotaValueText(held->second, m.firstDifference)
-                << ", im Archiv " << quotaValueText(incoming, m.firstDifference)
+        run.out << where << ": " << m.firstDifference << " in der Datei "
+                << quotaValueText(held->second, m.firstDifference) << ", im Archiv "
+                << quotaValueText(incoming, m.firstDifference)
                 << "; die Quoten bleiben, wie sie sind (--ersetzen ersetzt sie)\n";
         ++summary.conflicts;
         break;
       case DateMergeOutcome::kChanged:
-        const bool replacing = held != drive.quotas.entries.end() && sameNumbers(held->second.numbers, incoming.numbers);
+        const bool replacing =
+            held != drive.quotas.entries.end() && sameNumbers(held->second.numbers, incoming.numbers);
         ++(replacing ? summary.replaced : summary.added);
         if (options.showOnly)
           run.out << "  " << where << ": " << drawText(incoming.numbers) << (replacing ? " (ersetzt)" : "") << "\n";
@@ -422,10 +435,10 @@ void importQuotas(ToolRun& run, const ImportOptions& options, std::string_view b
         break;
     }
   }
-  const char* would = options.showOnly ? " würden" : "";
-  run.out << "quoten: " << counted(summary.added, "Ziehung", "Ziehungen") << would << " ergänzt, " << summary.replaced
-          << would << " ersetzt, " << summary.left << " unverändert, " << summary.conflicts << " im Konflikt, "
-          << summary.withoutDraw << " ohne gespeicherte Ziehung\n";
+  run.out << "quoten: " << counted(summary.added, "Ziehung", "Ziehungen") << would(options, summary.added)
+          << " ergänzt, " << summary.replaced << would(options, summary.replaced) << " ersetzt, " << summary.left
+          << " unverändert, " << summary.conflicts << " im Konflikt, " << summary.withoutDraw
+          << " ohne gespeicherte Ziehung\n";
   if (archive.otherGame > 0)
     run.out << counted(archive.otherGame, "Eintrag", "Einträge")
             << " mit sieben Zahlen übergangen (ein anderes Spiel, kein 6 aus 49)\n";
@@ -459,8 +472,7 @@ void declareImport(CLI::App& command, ToolRun& run) {
   auto options = std::make_shared<ImportOptions>();
   command.add_option("DATEI", options->file, "Archiv von Ziehungen oder Quoten")->required();
   command.add_flag("--ersetzen", options->replace, "abweichende Wochen und Quoten ersetzen");
-  command.add_flag("--nur-zeigen", options->showOnly,
-                   "nur zeigen, was sich ändern würde");
+  command.add_flag("--nur-zeigen", options->showOnly, "nur zeigen, was sich ändern würde");
   command.footer(
       "Bringt die Ziehungen aus DATEI in die Jahresdateien von Laufwerk C:.\n"
       "Die Form wird am Inhalt erkannt:\n"

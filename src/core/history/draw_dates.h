@@ -40,7 +40,7 @@ struct DrawDateEntry {
 
 struct DrawDates {
   std::map<DrawKey, DrawDateEntry> entries;
-  std::vector<int> badLines;  // lines (from 1) that are no entry
+  std::vector<int> badLines;              // lines (from 1) that are no entry
   std::vector<std::string> badLineTexts;  // the same lines as read; written back after the entries
 
   // The entry of that week, only while it holds the numbers of `fileDraw`, the year file's draw

@@ -27,8 +27,7 @@ YearMerge conflict(YearMerge m, ConflictKind kind) {
 
 }  // namespace
 
-YearMerge mergeYear(std::string_view fileBytes, const std::map<int, Draw>& archive, bool replace,
-                    int calendarWeeks) {
+YearMerge mergeYear(std::string_view fileBytes, const std::map<int, Draw>& archive, bool replace, int calendarWeeks) {
   const DrawFileContents contents = readDrawFile(fileBytes);
   YearMerge m;
   if (contents.unreadText) {
