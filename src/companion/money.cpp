@@ -4,7 +4,7 @@
 
 #include "companion/text_table.h"
 #include "companion/tool.h"
-#include "core/input_quote.h"
+#include "core/base/input_quote.h"
 
 using namespace core;
 

@@ -2,7 +2,7 @@
 // Euro amounts as the companion's options take them and its outputs show them.
 #include <string>
 
-#include "core/slip_layout.h"
+#include "core/systems/slip_layout.h"
 
 namespace companion {
 

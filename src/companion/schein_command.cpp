@@ -9,7 +9,7 @@
 #include "companion/slip_pdf.h"
 #include "companion/slip_text.h"
 #include "companion/system_choice.h"
-#include "core/input_quote.h"
+#include "core/base/input_quote.h"
 #include "host/atomic_file.h"
 #include "host/error_text.h"
 

@@ -5,7 +5,7 @@
 #include "companion/draw_texts.h"
 #include "companion/guarantee_table.h"
 #include "companion/money.h"
-#include "core/system_analysis.h"
+#include "core/systems/system_analysis.h"
 
 using namespace core;
 

@@ -7,8 +7,8 @@
 
 #include "companion/system_choice.h"
 #include "companion/tool.h"
-#include "core/lotto_row.h"
-#include "core/slip_layout.h"
+#include "core/base/lotto_row.h"
+#include "core/systems/slip_layout.h"
 
 namespace companion {
 

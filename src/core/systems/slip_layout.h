@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/lotto_row.h"
+#include "core/base/lotto_row.h"
 
 namespace core {
 

@@ -1,9 +1,10 @@
-#include "core/slip_layout.h"
+#include "core/systems/slip_layout.h"
 
 #include <algorithm>
 #include <map>
 
-#include "core/system_analysis.h"
+#include "core/base/combinatorics.h"
+#include "core/systems/system_analysis.h"
 
 namespace core {
 
