@@ -114,7 +114,7 @@ std::string pageStakeText(const SlipDocument& doc, std::size_t page) {
   std::string text = "Einsatz: ";
   Cents total = 0;
   if (doc.systemSlip) {
-    text += systemName(doc.systemSlip->system) + " mit " + stakeText(doc.systemSlip->rows, t);
+    text += stakeText(doc.systemSlip->rows, t);
     total = doc.systemSlip->total;
   } else {
     const NormalSlip& slip = doc.normal.slips[page];

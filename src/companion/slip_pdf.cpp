@@ -28,11 +28,13 @@ constexpr double kCell = 11.6, kGrid = kGridSide * kCell;
 constexpr double kLabelHeight = 13, kFieldRowGap = 10;
 constexpr double kFieldRowPitch = kLabelHeight + kGrid + kFieldRowGap;
 constexpr double kFieldsTop = kSlipTop + kSlipPadding;
-// Below the fields, inside the slip: the draw days and the weeks.
-constexpr double kTermsTop = kFieldsTop + 2 * kFieldRowPitch, kTermsHeight = 30, kBox = 9;
-constexpr double kSlipHeight = kTermsTop + kTermsHeight + kSlipPadding - kSlipTop;
-// Below the slip: the lines of text.
-constexpr double kTextTop = kSlipTop + kSlipHeight + 22, kLine = 13.5;
+// Below the fields (two rows on a Normalschein, one on a Systemschein), inside the slip: the
+// draw days and the weeks; below the slip the lines of text.
+constexpr int kNormalFieldRows = kFieldsPerSlip / kFieldColumns, kSystemFieldRows = 1;
+constexpr double kTermsHeight = 30, kBox = 9, kLine = 13.5;
+constexpr double termsTop(int fieldRows) { return kFieldsTop + fieldRows * kFieldRowPitch; }
+constexpr double slipHeight(int fieldRows) { return termsTop(fieldRows) + kTermsHeight + kSlipPadding - kSlipTop; }
+constexpr double textTop(int fieldRows) { return kSlipTop + slipHeight(fieldRows) + 22; }
 constexpr double kFooterBaseline = kPageHeight - kMargin;
 // The Systemschein's system boxes beside its field.
 constexpr int kSystemBoxColumns = 5;
@@ -189,7 +191,7 @@ double lines(cairo_t* cr, double y, const std::vector<std::string>& texts, bool 
 void normalPage(cairo_t* cr, const SlipDocument& doc, std::size_t page) {
   const NormalSlip& slip = doc.normal.slips[page];
   heading(cr, doc, page);
-  slipPaper(cr, kSlipHeight);
+  slipPaper(cr, slipHeight(kNormalFieldRows));
   for (int f = 1; f <= kFieldsPerSlip; ++f) {
     const PageSquare first = normalSlipCell(f, 1);
     const SlipField* field =
@@ -202,9 +204,9 @@ void normalPage(cairo_t* cr, const SlipDocument& doc, std::size_t page) {
     }
     grid(cr, first.x, first.y, field != nullptr ? std::span<const int>(field->row) : std::span<const int>());
   }
-  termsStrip(cr, doc.terms, kTermsTop);
+  termsStrip(cr, doc.terms, termsTop(kNormalFieldRows));
   std::vector<std::string> list = {drawsText(doc.terms), pageStakeText(doc, page), "", "Zahlen der Felder:"};
-  double y = lines(cr, kTextTop, list);
+  double y = lines(cr, textTop(kNormalFieldRows), list);
   // Two columns of six fields.
   const double columnWidth = kSlipWidth / 2;
   setColour(cr, kInk);
@@ -222,7 +224,7 @@ void normalPage(cairo_t* cr, const SlipDocument& doc, std::size_t page) {
 void systemPage(cairo_t* cr, const SlipDocument& doc) {
   const SystemSlip& s = *doc.systemSlip;
   heading(cr, doc, 0);
-  slipPaper(cr, kSlipHeight);
+  slipPaper(cr, slipHeight(kSystemFieldRows));
   const PageSquare first = systemSlipCell(1);
   setColour(cr, kPrint);
   text(cr, first.x, first.y - 3.5, 9, "1", true);
@@ -239,13 +241,13 @@ void systemPage(cairo_t* cr, const SlipDocument& doc) {
         first.y + (i / kSystemBoxColumns) * (kSystemBoxHeight + kSystemBoxGap), kSystemBoxWidth, kSystemBoxHeight,
         label, n == s.system);
   }
-  termsStrip(cr, doc.terms, kTermsTop);
+  termsStrip(cr, doc.terms, termsTop(kSystemFieldRows));
   std::string numbers = "Zahlen (" + std::to_string(s.numbers.size()) + "):";
   for (int x : s.numbers) numbers += " " + std::to_string(x);
   std::vector<std::string> list = {drawsText(doc.terms), pageStakeText(doc, 0), numbers, ""};
   const std::vector<std::string> total = totalLines(doc);
   list.insert(list.end(), total.begin(), total.end());
-  lines(cr, kTextTop, list);
+  lines(cr, textTop(kSystemFieldRows), list);
   footer(cr);
 }
 

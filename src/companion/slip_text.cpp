@@ -135,7 +135,7 @@ void addSystemSlip(std::string& out, const SlipDocument& doc, bool highlight) {
   out += fieldTop("Feld 1") + "\n";
   for (int g = 0; g < kGridSide; ++g) out += "│" + gridLine(g, s.numbers, highlight) + "│\n";
   out += fieldBottom() + "\n";
-  std::string systems = "System:";
+  std::string systems = "Vollsystem";
   char box[8];
   for (int n = kSmallestSystemSlip; n <= kLargestSystemSlip; ++n) {
     std::snprintf(box, sizeof box, "%03d", n);
