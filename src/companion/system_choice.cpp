@@ -7,7 +7,6 @@
 #include "companion/draw_texts.h"
 #include "companion/progress.h"
 #include "companion/report_files.h"
-#include "companion/tool.h"
 #include "core/systems/row_file.h"
 #include "core/systems/rows176_system.h"
 #include "core/systems/system_analysis.h"

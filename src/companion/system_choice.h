@@ -12,7 +12,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "companion/tool.h"
+#include "companion/run_context.h"
+#include "companion/tool_errors.h"
 #include "core/base/lotto_row.h"
 #include "core/systems/row_stream.h"
 #include "core/systems/system_analysis.h"

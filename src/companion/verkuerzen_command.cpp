@@ -155,9 +155,7 @@ void checkSaveName(const ToolRun& run, const std::string& name) {
     if (!file.reading.ok())
       throw ToolError("--speichern: " + file.path.string() + ": Zeile " + std::to_string(file.reading.faultLine) +
                       ": " + file.reading.fault);
-  } catch (const ToolError& e) {
-    if (std::string(e.what()).starts_with("Bericht nicht gefunden")) return;
-    throw;
+  } catch (const ReportNotFound&) {
   }
 }
 
