@@ -106,7 +106,7 @@ void showSlips(ToolRun& run, const ScheinOptions& o) {
 void declareSchein(CLI::App& command, ToolRun& run) {
   auto o = std::make_shared<ScheinOptions>();
   o->system = declareSystemChoice(command);
-  command.add_option("--tage", o->days, "Ziehungstage: mittwoch, samstag (Standard) oder beide")
+  command.add_option("--tage", o->days, "Ziehungstage: mittwoch, samstag (Standard), beide")
       ->option_text("mittwoch|samstag|beide");
   command.add_option("--wochen", o->weeks, "Laufzeit in Wochen, 1...8 (Standard 1)")->option_text("N");
   command.add_option("--preis", o->price, "Preis je Reihe und Ziehung in Euro (Standard 1,20)")->option_text("EURO");
@@ -114,8 +114,7 @@ void declareSchein(CLI::App& command, ToolRun& run) {
   command.add_flag("--ohne-doppelte", o->dropDuplicates, "doppelte Reihen nur einmal spielen");
   command.add_flag("--systemschein", o->systemSlip, "ein Vollsystem aus 7 bis 16 Zahlen als Systemschein");
   command.add_option("--pdf", o->pdf, "die Scheine als PDF (A4, ein Schein je Seite)")->option_text("DATEI");
-  command.add_option("--png", o->png, "jede Seite als PNG-Bild (DATEI, bei mehreren DATEI-1.png ...)")
-      ->option_text("DATEI");
+  command.add_option("--png", o->png, "jede Seite als PNG-Bild (mehrere: DATEI-1.png ...)")->option_text("DATEI");
   command.footer(
       std::string("Legt die Reihen des Systems auf Normalscheine: zwölf Tippfelder je Schein, jedes das Feld 1 "
                   "bis 49 mit den sechs Zahlen der Reihe angekreuzt, in der Reihenfolge des Systems; dazu die "

@@ -15,12 +15,9 @@ namespace {
 
 const char* daysName(DrawDays days) {
   switch (days) {
-    case DrawDays::Wednesday:
-      return "Mittwoch";
-    case DrawDays::Saturday:
-      return "Samstag";
-    case DrawDays::Both:
-      break;
+    case DrawDays::Wednesday: return "Mittwoch";
+    case DrawDays::Saturday: return "Samstag";
+    case DrawDays::Both: break;
   }
   return "Mittwoch und Samstag";
 }
@@ -54,8 +51,8 @@ std::string guaranteeLine(const GuaranteeMatrix& g) {
   std::string list;
   for (int m = kLowestDrawn; m <= std::min(kDrawSize, g.poolSize); ++m)
     if (const int t = g.guaranteed(m); t >= kLowestHits) list += (list.empty() ? "" : ", ") + guaranteeText(t, m);
-  const std::string over = g.poolSize == kHighestNumber ? "alle 49 Zahlen"
-                                                        : "die " + std::to_string(g.poolSize) + " Zahlen der Reihen";
+  const std::string over =
+      g.poolSize == kHighestNumber ? "alle 49 Zahlen" : "die " + std::to_string(g.poolSize) + " Zahlen der Reihen";
   return "Garantie über " + over + ": " + (list.empty() ? "keine" : list);
 }
 
@@ -105,8 +102,9 @@ std::string slipNumberText(const SlipDocument& doc, std::size_t page) {
 }
 
 std::string drawsText(const SlipTerms& terms) {
-  return std::string(daysName(terms.days)) + ", " + counted(static_cast<std::uint64_t>(terms.weeks), "Woche", "Wochen") +
-         ": " + counted(static_cast<std::uint64_t>(drawsOf(terms)), "Ziehung", "Ziehungen");
+  return std::string(daysName(terms.days)) + ", " +
+         counted(static_cast<std::uint64_t>(terms.weeks), "Woche", "Wochen") + ": " +
+         counted(static_cast<std::uint64_t>(drawsOf(terms)), "Ziehung", "Ziehungen");
 }
 
 std::string pageStakeText(const SlipDocument& doc, std::size_t page) {

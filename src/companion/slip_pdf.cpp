@@ -45,7 +45,7 @@ struct Colour {
 };
 constexpr Colour kPaper{1.0, 0.98, 0.90};
 constexpr Colour kPrint{0.85, 0.30, 0.25};  // the slip's own printing
-constexpr Colour kInk{0.05, 0.05, 0.05};     // the player's crosses and the text around the slip
+constexpr Colour kInk{0.05, 0.05, 0.05};    // the player's crosses and the text around the slip
 constexpr double kCrossWidth = 1.4, kCrossInset = 1.6, kGridLine = 0.5, kNumberSize = 5.6;
 
 using Cairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;

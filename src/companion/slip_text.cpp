@@ -110,7 +110,9 @@ void addNormalSlip(std::string& out, const SlipDocument& doc, std::size_t page, 
       line.clear();
       for (int i = 0; i < kFieldsPerBand; ++i)
         line += (i == 0 ? "" : kGap) + std::string("│") +
-                gridLine(g, fields[i] != nullptr ? std::span<const int>(fields[i]->row) : std::span<const int>(), highlight) + "│";
+                gridLine(g, fields[i] != nullptr ? std::span<const int>(fields[i]->row) : std::span<const int>(),
+                         highlight) +
+                "│";
       out += line + "\n";
     }
     line.clear();
@@ -122,8 +124,8 @@ void addNormalSlip(std::string& out, const SlipDocument& doc, std::size_t page, 
   out += "Zahlen der Felder:\n";
   for (std::size_t i = 0; i < slip.fields.size(); i += 2) {
     std::string line = fieldListText(slip.fields[i]);
-    if (i + 1 < slip.fields.size()) line += std::string(40 - std::min<std::size_t>(line.size(), 38), ' ') +
-                                            fieldListText(slip.fields[i + 1]);
+    if (i + 1 < slip.fields.size())
+      line += std::string(40 - std::min<std::size_t>(line.size(), 38), ' ') + fieldListText(slip.fields[i + 1]);
     out += line + "\n";
   }
   out += "\n";

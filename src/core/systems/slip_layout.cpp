@@ -48,8 +48,7 @@ SlipPlan planNormalSlips(const std::vector<LottoRow>& rows, const SlipTerms& ter
         continue;
       }
     }
-    if (plan.rowsPlayed % kFieldsPerSlip == 0)
-      plan.slips.push_back({static_cast<int>(plan.slips.size()) + 1, {}, 0});
+    if (plan.rowsPlayed % kFieldsPerSlip == 0) plan.slips.push_back({static_cast<int>(plan.slips.size()) + 1, {}, 0});
     NormalSlip& slip = plan.slips.back();
     slip.fields.push_back({static_cast<int>(slip.fields.size()) + 1, place, row, duplicate});
     ++plan.rowsPlayed;

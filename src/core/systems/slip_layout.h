@@ -43,14 +43,14 @@ struct DuplicateRow {
 };
 
 struct SlipField {
-  int number = 0;           // 1-12 on its Schein
-  std::size_t place = 0;    // the row's place in the system, from 1
-  LottoRow row{};           // ascending
-  bool duplicate = false;   // the row stood in the system before (kept: not --ohne-doppelte)
+  int number = 0;          // 1-12 on its Schein
+  std::size_t place = 0;   // the row's place in the system, from 1
+  LottoRow row{};          // ascending
+  bool duplicate = false;  // the row stood in the system before (kept: not --ohne-doppelte)
 };
 
 struct NormalSlip {
-  int number = 0;  // from 1
+  int number = 0;                 // from 1
   std::vector<SlipField> fields;  // 1 to 12, filled from field 1 on
   Cents stake = 0;                // its rows x price x draws, plus the fee
 };

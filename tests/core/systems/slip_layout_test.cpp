@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-
 using namespace core;
 
 namespace {
@@ -28,7 +27,8 @@ std::vector<LottoRow> fullSystem(const std::vector<int>& numbers) {
     LottoRow row{};
     int k = 0;
     for (int i = 0; i < n; ++i)
-      if (chosen[static_cast<std::size_t>(i)]) row[static_cast<std::size_t>(k++)] = numbers[static_cast<std::size_t>(i)];
+      if (chosen[static_cast<std::size_t>(i)])
+        row[static_cast<std::size_t>(k++)] = numbers[static_cast<std::size_t>(i)];
     rows.push_back(row);
   } while (std::prev_permutation(chosen.begin(), chosen.end()));
   return rows;
@@ -81,8 +81,8 @@ TEST(SlipLayout, StakeIsRowsTimesPriceTimesDrawsPlusTheFeePerSchein) {
 
 TEST(SlipLayout, NamesDuplicateRowsAndLeavesThemOutWhenAsked) {
   // Row 1 again at places 3 and 6 (once unsorted), row 2 again at place 5.
-  const std::vector<LottoRow> rows = {{1, 2, 3, 4, 5, 6},  {7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6},
-                                      {1, 2, 3, 4, 5, 7},  {7, 8, 9, 10, 11, 12}, {6, 5, 4, 3, 2, 1},
+  const std::vector<LottoRow> rows = {{1, 2, 3, 4, 5, 6},      {7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6},
+                                      {1, 2, 3, 4, 5, 7},      {7, 8, 9, 10, 11, 12}, {6, 5, 4, 3, 2, 1},
                                       {20, 21, 22, 23, 24, 25}};
   const SlipTerms terms{DrawDays::Saturday, 1, 120, 0};
   const SlipPlan kept = planNormalSlips(rows, terms, false);
