@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "companion/tool.h"
+#include "companion/tool_errors.h"
 #include "console/cp437.h"
 #include "core/base/dos_text.h"
 #include "core/base/input_quote.h"
@@ -47,7 +47,7 @@ StoredReports readStoredReports(const fs::path& driveC, const std::string& name,
   // Like the program, never through a symbolic link.
   if (std::error_code failure = readRegularFile(file.path, file.bytes, true)) {
     if (failure == std::errc::no_such_file_or_directory)
-      throw ToolError("Bericht nicht gefunden: " + file.path.string());
+      throw ReportNotFound("Bericht nicht gefunden: " + file.path.string());
     throw ToolError("Bericht nicht lesbar: " + file.path.string() + " (" + reasonText(failure) + ")");
   }
   file.reading = readReports(file.bytes, rows);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "companion/tool.h"
+#include "companion/run_context.h"
 #include "core/systems/report_reader.h"
 #include "host/drive_lock.h"
 
@@ -19,7 +19,7 @@ struct StoredReports {
 
 // The report NAME of the report directory, read and parsed; with ReportRows::Counted the rows
 // are counted, not kept (readReportRows reads those of one report). A missing directory or file, or
-// a name that is no plain file name, is a ToolError.
+// a name that is no plain file name, is a ToolError (a missing file the ReportNotFound among them).
 StoredReports readStoredReports(const std::filesystem::path& driveC, const std::string& name,
                                 core::ReportRows rows = core::ReportRows::Kept);
 
