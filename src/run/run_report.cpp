@@ -26,6 +26,7 @@ constexpr int kNameRow = 16, kNameColumn = 27;
 constexpr int kLongestName = 16;
 constexpr const char* kIncompleteReport = "Schreibfehler : Bericht nur unvollständig gespeichert";
 constexpr const char* kReportNotSaved = "Schreibfehler : Bericht nicht gespeichert";
+constexpr const char* kReportNotSavedBecause = "Bericht nicht gespeichert : ";
 
 // The name box, drawn again whenever the name is asked again.
 std::string askSystemReportName(Program& p) {
@@ -76,6 +77,7 @@ void writeReport(Program& p, RunOutcome (*writingRun)(Program&, PageSink&)) {
   // The header goes out whole or not at all: until it is written, nothing of the report is
   // in the file.
   bool complete = true, headerWritten = false;
+  std::string refusal;  // why nothing was saved, where the report could not be had
   try {
     writeSaveHeader(p);
     headerWritten = true;
@@ -86,6 +88,8 @@ void writeReport(Program& p, RunOutcome (*writingRun)(Program&, PageSink&)) {
     // A missing report directory is the handler's (it ends the run); a report that could not
     // be opened (no permission, disk full) is a save that did not happen.
     if (e.number == errors::kPathNotFound && !p.save.file.isOpen()) throw;
+    // The companion holds the drive (or its lock file is unusable): nothing of the report written.
+    if (e.number == errors::kFileInUse) refusal = kReportNotSavedBecause + e.subject;
     complete = false;
   }
   try {
@@ -96,7 +100,7 @@ void writeReport(Program& p, RunOutcome (*writingRun)(Program&, PageSink&)) {
   changeDirectory(p, p.draw.drawDirectory);
   if (!complete) {
     p.save.activeSave = 0;
-    showFault(p, headerWritten ? kIncompleteReport : kReportNotSaved);
+    showFault(p, headerWritten ? kIncompleteReport : !refusal.empty() ? refusal : kReportNotSaved);
     return;
   }
   eraseBox(p, kNameBox);
