@@ -28,7 +28,7 @@ DrawArchive readHistory(ToolRun& run, int& partial) {
     run.err << kToolName << ": " << problemText(p) << "\n";
     // A draw directory or year file not wholly exported; what the date file lacks is only named.
     if (p.kind == HistoryProblemKind::datesUnreadable || p.kind == HistoryProblemKind::dateDisagrees ||
-        p.kind == HistoryProblemKind::dateTwice)
+        p.kind == HistoryProblemKind::dateTwice || p.kind == HistoryProblemKind::quotasUnreadable)
       run.status = kDoneInPart;
     else
       ++partial;

@@ -310,11 +310,13 @@ TEST(Statistik, ProposalAsAListOfSystemNumbersTheOtherCommandsTake) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     const ToolResult r = runToolOn(drive, args);
     EXPECT_EQ(r.status, kDone) << r.err;
-    EXPECT_TRUE(r.out.starts_with(c.list)) << r.out;
-    EXPECT_TRUE(has(r.out, "unabhängig")) << r.out;
+    // Standard output is the list alone, for $(...); what it means goes to standard error.
+    EXPECT_EQ(r.out, c.list);
+    EXPECT_TRUE(has(r.err, "unabhängig")) << r.err;
   }
-  const std::string first = split(runToolOn(drive, {"statistik", "--vorschlag", "8"}).out, '\n')[0];
-  const ToolResult taken = runToolOn(drive, {"garantie", "--zahlen", first.substr(std::string("--zahlen ").size())});
+  const std::string list = runToolOn(drive, {"statistik", "--vorschlag", "8"}).out;
+  const ToolResult taken =
+      runToolOn(drive, {"garantie", "--zahlen", list.substr(std::string("--zahlen ").size(), list.size() - 10)});
   EXPECT_EQ(taken.status, kDone) << taken.err;
   EXPECT_TRUE(has(taken.out, "28 Reihen")) << taken.out;
 }
