@@ -1,6 +1,7 @@
 #include "companion/tool.h"
 
 #include <cerrno>
+#include <ctime>
 #include <memory>
 
 #include "companion/command_table.h"
@@ -38,6 +39,13 @@ void listForCompletion(const CLI::App& app, const std::vector<std::string>& args
 }
 
 }  // namespace
+
+std::chrono::minutes localTimeOfDay() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (::localtime_r(&now, &local) == nullptr) return std::chrono::minutes{0};
+  return std::chrono::hours{local.tm_hour} + std::chrono::minutes{local.tm_min};
+}
 
 std::filesystem::path installedProgramDirectory(const ToolRun& run) {
   std::filesystem::path program = programDirectory(run.driveC);

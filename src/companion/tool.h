@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/draw_calendar.h"
+#include "core/history/draw_calendar.h"
 #include "host/error_text.h"
 
 namespace companion {
@@ -29,15 +29,19 @@ enum ToolStatus : int {
 // How long a command that writes year files waits for the drive's lock.
 constexpr std::chrono::milliseconds kToolLockPatience{10000};
 
+// The time of day by the local clock.
+std::chrono::minutes localTimeOfDay();
+
 struct ToolRun {
   std::ostream& out;
   std::ostream& err;
   std::filesystem::path driveC;
   int status = kDone;
   std::chrono::milliseconds lockPatience = kToolLockPatience;
-  bool outOnTerminal = false;             // standard output is a terminal (charts are drawn for it)
-  bool errIsTerminal = false;             // progress lines go to `err` only then
-  core::DrawDay today = ::core::today();  // the last day a draw may have been held
+  bool outOnTerminal = false;                         // standard output is a terminal (charts are drawn for it)
+  bool errIsTerminal = false;                         // progress lines go to `err` only then
+  core::DrawDay today = ::core::today();              // the last day a draw may have been held
+  std::chrono::minutes timeOfDay = localTimeOfDay();  // now, local time: today's draw is due from its evening
 };
 
 // Wrong use or bad input: one German line naming what is wrong; the run ends with kWrongUse.

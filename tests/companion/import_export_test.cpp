@@ -8,8 +8,8 @@
 #include <map>
 
 #include "companion/tool_fixture.h"
-#include "core/draw_dates.h"
-#include "core/draw_file_format.h"
+#include "core/history/draw_dates.h"
+#include "core/history/draw_file_format.h"
 #include "state/text_files.h"
 #include "support/file_size_limit.h"
 #include "support/sample_draws.h"
@@ -214,7 +214,9 @@ TEST(Export, WritesWhatTheProgramReadsAndNeverIntoADrawDirectory) {
             "samstag;1955;1;3;11;19;27;38;45\n"
             "samstag;1956;1;1;2;3;4;5;6\n"
             "mittwb;1990;1;9;10;20;30;40;49\n");
-  EXPECT_NE(r.err.find("samstag/1956: nur die ersten 1 Ziehung ausgegeben"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("samstag/1956: Zeile 7: hier hört das Programm auf zu lesen (1 Ziehung gelesen)"),
+            std::string::npos)
+      << r.err;
 
   const std::string intoYears = (drive.dir("samstag") / "1957").string();
   ToolResult refused = runToolOn(drive, {"export", intoYears});

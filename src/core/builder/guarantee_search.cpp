@@ -1,0 +1,188 @@
+#include "core/builder/guarantee_search.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <thread>
+
+#include "core/builder/search_shared.h"
+#include "core/builder/tabu_search.h"
+#include "core/builder/orbit_search.h"
+
+namespace core {
+
+namespace {
+
+constexpr std::uint64_t kMostMSets = 16'000'000;                 // C(49, 6) = 13,983,816
+constexpr std::uint64_t kStateBytesForAllThreads = 600'000'000;  // fewer threads for the largest cases
+constexpr int kBytesPerMSet = 9;  // its count, its place in the hole list, the list itself
+
+constexpr std::uint64_t kCheckEvery = 256;
+constexpr std::uint64_t kStepsPerCheckedSuperset = 16;
+constexpr int kTemperatureSamples = 200;
+constexpr double kStartAcceptance = 0.3;  // of an average step uphill, at the start temperature
+constexpr double kCooling = 0.998;
+constexpr double kFrozen = 0.02;  // of the start temperature: then heat again
+
+// Simulated annealing over single numbers of rows.
+class Annealer {
+ public:
+  Annealer(SharedSearch& shared, std::uint64_t seed) : s_(shared), state_(shared.tables), random_(seed) {
+    for (RowBits row : shared.fixed) state_.addRow(row);
+  }
+
+  void run() {
+    greedyStart(state_, s_, random_);
+    s_.offer(state_.rows());
+    std::uint64_t steps = 0;
+    double start = startTemperature(), temperature = start;
+    const std::uint64_t coolEvery = std::max<std::uint64_t>(64, 2 * (state_.rowCount() - s_.fixed.size()));
+    while (true) {
+      if (state_.holeCount() == 0) {
+        s_.offer(state_.rows());
+        // The temperature stays: the system just found is a good start for one row fewer.
+        if (!dropRows(state_, s_)) return;
+        continue;
+      }
+      if (steps % s_.checkEvery == 0) {
+        s_.progress.holes = static_cast<long long>(state_.holeCount());
+        if (s_.over(steps)) return;
+        // Another search found a smaller system: go on from it, one row fewer.
+        if (static_cast<int>(state_.rowCount()) >= s_.bestCount) {
+          state_.replaceRows(s_.bestRows());
+          if (!dropRows(state_, s_)) return;
+        }
+      }
+      step(temperature);
+      ++steps;
+      if (steps % coolEvery == 0) {
+        temperature *= kCooling;
+        if (temperature < start * kFrozen) temperature = start;
+      }
+    }
+  }
+
+ private:
+  // One step: a hole, a row meeting it in the most numbers, one of the row's other numbers
+  // out and one of the hole's in; kept when it opens no more holes than the temperature allows.
+  void step(double temperature) {
+    const RowBits hole = state_.holeMask(static_cast<std::size_t>(randomBelow(random_, state_.holeCount())));
+    std::size_t chosen = 0;
+    int most = -1;
+    std::uint64_t ties = 0;
+    for (std::size_t i = s_.fixed.size(); i < state_.rowCount(); ++i) {
+      const int meet = std::popcount(state_.row(i) & hole);
+      if (meet > most) most = meet, ties = 0;
+      if (meet == most && randomBelow(random_, ++ties) == 0) chosen = i;
+    }
+    if (most < 0) return;
+    const RowBits row = state_.row(chosen);
+    const int out = randomBit(random_, row & ~hole), in = randomBit(random_, hole & ~row);
+    const auto before = static_cast<double>(state_.holeCount());
+    state_.swapNumber(chosen, out, in);
+    const double rise = static_cast<double>(state_.holeCount()) - before;
+    if (rise > 0 && std::uniform_real_distribution<double>(0, 1)(random_) >= std::exp(-rise / temperature))
+      state_.swapNumber(chosen, in, out);
+  }
+
+  // The average rise of a step uphill, measured on steps that are undone, sets the start.
+  double startTemperature() {
+    if (state_.holeCount() > 0 || state_.rowCount() == s_.fixed.size()) return 1.0;
+    double sum = 0;
+    int ups = 0;
+    const RowBits all = allIndices(s_.p.v);
+    for (int i = 0; i < kTemperatureSamples && !s_.pastTime(); ++i) {
+      const std::size_t r =
+          s_.fixed.size() + static_cast<std::size_t>(randomBelow(random_, state_.rowCount() - s_.fixed.size()));
+      const RowBits row = state_.row(r);
+      if ((all & ~row) == 0) break;
+      const int out = randomBit(random_, row), in = randomBit(random_, all & ~row);
+      const auto before = static_cast<double>(state_.holeCount());
+      state_.swapNumber(r, out, in);
+      const double rise = static_cast<double>(state_.holeCount()) - before;
+      state_.swapNumber(r, in, out);
+      if (rise > 0) sum += rise, ++ups;
+    }
+    return ups == 0 ? 1.0 : sum / ups / -std::log(kStartAcceptance);
+  }
+
+  SharedSearch& s_;
+  CoverState state_;
+  SearchRandom random_;
+};
+
+void runSearch(SharedSearch& shared, SearchKind kind, int thread, std::uint64_t seed) {
+  constexpr int kKinds = 4;
+  constexpr std::array<SearchKind, kKinds> kMix = {SearchKind::annealing, SearchKind::orbitsFixingOne, SearchKind::tabu,
+                                                   SearchKind::orbitsOfAll};
+  if (kind == SearchKind::mix) kind = kMix[static_cast<std::size_t>(thread % kKinds)];
+  switch (kind) {
+    case SearchKind::tabu:
+      runTabuSearch(shared, seed);
+      break;
+    case SearchKind::orbitsFixingOne:
+    case SearchKind::orbitsOfAll:
+      runOrbitSearch(shared, kind == SearchKind::orbitsOfAll ? shared.p.v : shared.p.v - 1, seed);
+      // Where no orbit fits below the best system any more, the thread goes on row by row.
+      if (!shared.finished && !shared.pastTime()) runTabuSearch(shared, seed);
+      break;
+    default:
+      Annealer(shared, seed).run();
+      break;
+  }
+}
+
+}  // namespace
+
+bool coverSearchFits(const CoverProblem& p) {
+  return p.v >= p.k && p.v <= kMostIndices && p.k >= p.t && p.m >= p.t && p.v >= p.m && p.t >= 1 &&
+         p.m < kMostSetSize && p.k < kMostSetSize && binomial(p.v, p.m) <= kMostMSets;
+}
+
+std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<RowBits>& fixed, int threads,
+                                 std::uint64_t seed, const SearchLimits& limits, SearchProgress& progress,
+                                 SearchKind kind) {
+  const CoverTables tables(problem);
+  const std::uint64_t stateBytes = std::uint64_t{kBytesPerMSet} * tables.mSets() + 1;
+  threads = static_cast<int>(std::clamp<std::uint64_t>(kStateBytesForAllThreads / stateBytes, 1,
+                                                       static_cast<std::uint64_t>(std::max(threads, 1))));
+  SharedSearch shared(tables, fixed, limits, progress);
+  // Where a t-set reaches many m-sets a step is slow: the clock is read more often.
+  shared.checkEvery = std::max<std::uint64_t>(
+      1, kCheckEvery * kStepsPerCheckedSuperset /
+             std::max<std::uint64_t>(1, binomial(problem.v - problem.t, problem.m - problem.t)));
+  shared.stepsPerThread =
+      limits.steps == 0 ? 0 : std::max<std::uint64_t>(1, limits.steps / static_cast<std::uint64_t>(threads));
+  if (threads == 1) {
+    runSearch(shared, kind, 0, seed);
+  } else {
+    std::vector<std::thread> running;
+    for (int i = 0; i < threads; ++i)
+      running.emplace_back(
+          [&shared, kind, seed, i] { runSearch(shared, kind, i, seed + static_cast<std::uint64_t>(i)); });
+    for (auto& thread : running) thread.join();
+  }
+  return shared.best;
+}
+
+std::uint64_t coverHoles(const CoverProblem& problem, const std::vector<RowBits>& rows) {
+  const CoverTables tables(problem);
+  CoverState state(tables);
+  for (RowBits row : rows) state.addRow(row);
+  return state.holeCount();
+}
+
+std::vector<RowBits> withoutSpareRows(const CoverProblem& problem, const std::vector<RowBits>& rows) {
+  const CoverTables tables(problem);
+  CoverState state(tables);
+  for (RowBits row : rows) state.addRow(row);
+  // The last row takes the place of one taken out, and it has been looked at already.
+  for (std::size_t i = state.rowCount(); i-- > 0;)
+    if (state.removalCost(i) == 0) state.removeRow(i);
+  std::vector<RowBits> kept = state.rows();
+  std::sort(kept.begin(), kept.end());
+  return kept;
+}
+
+}  // namespace core
