@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system_builder.h"
+#include "core/builder/system_builder.h"
 
 using namespace core;
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   // A run that ended before the short mark returned its rows by then.
   if (seconds <= shortSeconds || atShort == 0) atShort = rows;
   std::printf("%d|%d|%d|%d|%d|%d|%s|%d|%d|%.1f|%s\n", v, t, m, threads, built.lowerBound,
-              built.published ? built.published->rows : 0, built.published ? built.published->source : "",
-              atShort, rows, seconds, built.method.c_str());
+              built.published ? built.published->rows : 0, built.published ? built.published->source : "", atShort,
+              rows, seconds, built.method.c_str());
   return 0;
 }

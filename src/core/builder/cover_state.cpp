@@ -132,7 +132,8 @@ void CoverState::forEachTSet(RowBits row, int through, F&& f) const {
   IndexSet items{};
   const int n = elementsOf(row, items);
   forEachCombination(items.data(), n, p_.t, [&](const IndexSet& q) {
-    if (through < 0 || std::find(q.begin(), q.begin() + p_.t, through) != q.begin() + p_.t) f(static_cast<std::uint32_t>(colexRank(q, p_.t)));
+    if (through < 0 || std::find(q.begin(), q.begin() + p_.t, through) != q.begin() + p_.t)
+      f(static_cast<std::uint32_t>(colexRank(q, p_.t)));
   });
 }
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <thread>
 
+#include "core/builder/orbit_search.h"
 #include "core/builder/search_shared.h"
 #include "core/builder/tabu_search.h"
-#include "core/builder/orbit_search.h"
 
 namespace core {
 
@@ -112,24 +112,24 @@ class Annealer {
   SearchRandom random_;
 };
 
+CyclicGroup groupOf(SearchKind kind, int v) {
+  return kind == SearchKind::orbitsOfAll ? CyclicGroup{1, v} : CyclicGroup{1, v - 1};
+}
+
 void runSearch(SharedSearch& shared, SearchKind kind, int thread, std::uint64_t seed) {
   constexpr int kKinds = 4;
   constexpr std::array<SearchKind, kKinds> kMix = {SearchKind::annealing, SearchKind::orbitsFixingOne, SearchKind::tabu,
                                                    SearchKind::orbitsOfAll};
   if (kind == SearchKind::mix) kind = kMix[static_cast<std::size_t>(thread % kKinds)];
   switch (kind) {
-    case SearchKind::tabu:
-      runTabuSearch(shared, seed);
-      break;
+    case SearchKind::tabu: runTabuSearch(shared, seed); break;
     case SearchKind::orbitsFixingOne:
     case SearchKind::orbitsOfAll:
-      runOrbitSearch(shared, kind == SearchKind::orbitsOfAll ? shared.p.v : shared.p.v - 1, seed);
+      runOrbitSearch(shared, groupOf(kind, shared.p.v), seed);
       // Where no orbit fits below the best system any more, the thread goes on row by row.
       if (!shared.finished && !shared.pastTime()) runTabuSearch(shared, seed);
       break;
-    default:
-      Annealer(shared, seed).run();
-      break;
+    default: Annealer(shared, seed).run(); break;
   }
 }
 

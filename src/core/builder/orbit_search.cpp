@@ -22,14 +22,20 @@ struct OrbitMove {
 
 class OrbitWalker {
  public:
-  OrbitWalker(SharedSearch& shared, int cycle, std::uint64_t seed)
-      : s_(shared), n_(cycle), cycleMask_(allIndices(cycle)), state_(shared.tables), random_(seed) {
+  OrbitWalker(SharedSearch& shared, const CyclicGroup& group, std::uint64_t seed)
+      : s_(shared),
+        n_(group.length),
+        cycles_(group.cycles),
+        cycleMask_(allIndices(group.length)),
+        state_(shared.tables),
+        random_(seed) {
     for (RowBits row : shared.fixed) state_.addRow(row);
   }
 
   void run() {
     greedyStart();
     if (state_.holeCount() > 0 && reps_.empty()) return;
+    newSize();
     std::uint64_t steps = 0;
     while (true) {
       if (state_.holeCount() == 0) {
@@ -49,11 +55,15 @@ class OrbitWalker {
 
  private:
   std::size_t first(std::size_t orbit) const { return s_.fixed.size() + orbit * static_cast<std::size_t>(n_); }
-  int shifted(int x, int by) const { return x < n_ ? (x + by) % n_ : x; }
+  int shifted(int x, int by) const { return x < cycles_ * n_ ? x / n_ * n_ + (x % n_ + by) % n_ : x; }
   RowBits shifted(RowBits row, int by) const {
-    const RowBits cyc = row & cycleMask_;
-    const RowBits turned = by == 0 ? cyc : ((cyc << by) | (cyc >> (n_ - by))) & cycleMask_;
-    return turned | (row & ~cycleMask_);
+    if (by == 0 || by == n_) return row;
+    RowBits out = row & ~allIndices(cycles_ * n_);
+    for (int c = 0; c < cycles_; ++c) {
+      const RowBits cyc = row >> (c * n_) & cycleMask_;
+      out |= (((cyc << by) | (cyc >> (n_ - by))) & cycleMask_) << (c * n_);
+    }
+    return out;
   }
   bool fullOrbit(RowBits row) const {
     for (int by = 1; by < n_; ++by)
@@ -87,7 +97,9 @@ class OrbitWalker {
       std::uint64_t bestLeft = 0;
       for (int c = 0; c < kGreedyOrbitCandidates; ++c) {
         const RowBits hole = state_.holeMask(static_cast<std::size_t>(randomBelow(random_, state_.holeCount())));
-        const RowBits row = candidateFor(s_.p, hole, random_);
+        RowBits row = candidateFor(s_.p, hole, random_);
+        // A row on a shorter orbit: t numbers of the hole and the rest at random instead.
+        if (!fullOrbit(row)) row = rowThrough(hole);
         if (!fullOrbit(row)) continue;
         if (best != 0 && s_.pastTime()) break;
         addOrbit(row);
@@ -121,20 +133,31 @@ class OrbitWalker {
       removeLastOrbit();
       if (state_.holeCount() == 0) s_.offer(state_.rows());
     }
+    newSize();
+    return !reps_.empty();
+  }
+
+  void newSize() {
     fewestHoles_ = state_.holeCount();
     barredUntil_.assign(reps_.size(), 0);
     clock_ = 0;
     tenure_ = kShortestTenure + reps_.size() / kOrbitsPerTenureStep;
-    return !reps_.empty();
+  }
+
+  RowBits rowThrough(RowBits hole) {
+    RowBits row = 0;
+    for (int placed = 0; placed < s_.p.t; ++placed) row |= RowBits{1} << randomBit(random_, hole & ~row);
+    while (std::popcount(row) < s_.p.k) row |= RowBits{1} << randomBit(random_, allIndices(s_.p.v) & ~row);
+    return row;
   }
 
   void step() {
     ++clock_;
-    const RowBits hole = state_.holeMask(static_cast<std::size_t>(randomBelow(random_, state_.holeCount())));
     const int t = s_.p.t;
-    BestMove<OrbitMove> best;
+    const RowBits hole = state_.holeMask(static_cast<std::size_t>(randomBelow(random_, state_.holeCount())));
+    // The swaps of one number in an orbit's rows that cover the hole, each weighed.
+    moves_.clear();
     for (std::size_t i = 0; i < reps_.size(); ++i) {
-      const bool barred = clock_ < barredUntil_[i];
       for (int by = 0; by < n_; ++by) {
         const RowBits row = state_.row(first(i) + static_cast<std::size_t>(by));
         if (std::popcount(row & hole) != t - 1) continue;
@@ -142,20 +165,22 @@ class OrbitWalker {
           const int out = shifted(std::countr_zero(outs), n_ - by);
           for (RowBits ins = hole & ~row; ins != 0; ins &= ins - 1) {
             const int in = shifted(std::countr_zero(ins), n_ - by);
-            const RowBits rep = reps_[i];
-            if (!fullOrbit((rep & ~(RowBits{1} << out)) | RowBits{1} << in)) continue;
-            swapInOrbit(i, out, in);
-            const std::uint64_t holes = state_.holeCount();
-            swapInOrbit(i, in, out);
-            best.weigh({i, out, in, 0}, holes, barred, fewestHoles_, random_);
+            if (fullOrbit((reps_[i] & ~(RowBits{1} << out)) | RowBits{1} << in)) moves_.push_back({i, out, in, 0});
           }
         }
       }
     }
+    BestMove<OrbitMove> best;
+    for (const OrbitMove& move : moves_) {
+      swapInOrbit(move.orbit, move.out, move.in);
+      const std::uint64_t holes = state_.holeCount();
+      swapInOrbit(move.orbit, move.in, move.out);
+      best.weigh(move, holes, clock_ < barredUntil_[move.orbit], fewestHoles_, random_);
+    }
     for (int n = 0; n < kWholeOrbitTries && !reps_.empty(); ++n) {
       const std::size_t i = static_cast<std::size_t>(randomBelow(random_, reps_.size()));
       const int by = static_cast<int>(randomBelow(random_, static_cast<std::uint64_t>(n_)));
-      const RowBits replacement = shifted(candidateFor(s_.p, hole, random_), n_ - by == n_ ? 0 : n_ - by);
+      const RowBits replacement = shifted(rowThrough(hole), n_ - by);
       if (!fullOrbit(replacement)) continue;
       const RowBits old = reps_[i];
       setOrbit(i, replacement);
@@ -174,21 +199,25 @@ class OrbitWalker {
   }
 
   SharedSearch& s_;
-  int n_;
+  int n_, cycles_;
   RowBits cycleMask_;
   CoverState state_;
   SearchRandom random_;
   std::vector<RowBits> reps_;  // each orbit's first row; its rows stand at first(orbit) on
   std::vector<std::uint64_t> barredUntil_;
+  std::vector<OrbitMove> moves_;
   std::uint64_t clock_ = 0, tenure_ = kShortestTenure, fewestHoles_ = 0;
 };
 
 }  // namespace
 
-bool orbitSearchFits(const CoverProblem& p, int cycle) { return p.v > p.k && cycle >= p.k && cycle <= p.v && cycle > 1; }
+bool orbitSearchFits(const CoverProblem& p, const CyclicGroup& group) {
+  return p.v > p.k && group.cycles >= 1 && group.length > 1 && group.cycles * group.length <= p.v &&
+         group.cycles * group.length >= p.k;
+}
 
-void runOrbitSearch(SharedSearch& shared, int cycle, std::uint64_t seed) {
-  if (orbitSearchFits(shared.p, cycle)) OrbitWalker(shared, cycle, seed).run();
+void runOrbitSearch(SharedSearch& shared, const CyclicGroup& group, std::uint64_t seed) {
+  if (orbitSearchFits(shared.p, group)) OrbitWalker(shared, group, seed).run();
 }
 
 }  // namespace core

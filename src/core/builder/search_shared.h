@@ -51,8 +51,7 @@ struct BestMove {
   std::uint64_t holes = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t ties = 0;
 
-  void weigh(const Move& candidate, std::uint64_t holesAfter, bool barred, std::uint64_t fewest,
-             SearchRandom& random) {
+  void weigh(const Move& candidate, std::uint64_t holesAfter, bool barred, std::uint64_t fewest, SearchRandom& random) {
     if (barred && holesAfter >= fewest) return;
     if (holesAfter < holes) {
       move = candidate, holes = holesAfter, ties = 1;

@@ -8,7 +8,7 @@ namespace core {
 
 namespace {
 
-constexpr int kWholeRowTries = 4;         // rows offered a replacement through the hole per step
+constexpr int kWholeRowTries = 4;  // rows offered a replacement through the hole per step
 constexpr std::uint64_t kShortestTenure = 2;
 constexpr std::uint64_t kRowsPerTenureStep = 8;  // the bar lasts one step per this many rows ...
 constexpr std::uint64_t kTenureSpread = 3;       // ... and up to this many more, at random
@@ -101,7 +101,8 @@ class TabuWalker {
         replacement |= RowBits{1} << x;
       }
       const RowBits others = allIndices(s_.p.v) & ~hole & ~replacement;
-      while (std::popcount(replacement) < s_.p.k) replacement |= RowBits{1} << randomBit(random_, others & ~replacement);
+      while (std::popcount(replacement) < s_.p.k)
+        replacement |= RowBits{1} << randomBit(random_, others & ~replacement);
       state_.replaceRow(i, replacement);
       const std::uint64_t holes = state_.holeCount();
       state_.replaceRow(i, row);
