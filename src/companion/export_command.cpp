@@ -5,8 +5,8 @@
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
 #include "companion/stored_years.h"
-#include "core/history/draw_archive.h"
 #include "core/base/input_quote.h"
+#include "core/history/draw_archive.h"
 #include "host/atomic_file.h"
 
 using namespace core;
@@ -28,7 +28,7 @@ DrawArchive readHistory(ToolRun& run, int& partial) {
     run.err << kToolName << ": " << problemText(p) << "\n";
     // A draw directory or year file not wholly exported; what the date file lacks is only named.
     if (p.kind == HistoryProblemKind::datesUnreadable || p.kind == HistoryProblemKind::dateDisagrees ||
-        p.kind == HistoryProblemKind::dateTwice)
+        p.kind == HistoryProblemKind::dateTwice || p.kind == HistoryProblemKind::quotasUnreadable)
       run.status = kDoneInPart;
     else
       ++partial;

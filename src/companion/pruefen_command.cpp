@@ -53,6 +53,7 @@ void checkYearFiles(ToolRun& run) {
   int unreadable = 0;
   bool drawsMissing = false;
   int stale = 0;
+  int quotaProblems = 0;
   const int thisYear = static_cast<int>(run.today.year());
   const StoredHistory h = storedHistory(run);
   const DrawDay dueDay = lastDueDay(run.today, run.timeOfDay);
@@ -101,6 +102,11 @@ void checkYearFiles(ToolRun& run) {
         name(p);
         ++stale;
         break;
+      case HistoryProblemKind::quotasUnreadable:
+      case HistoryProblemKind::quotasBadLine:
+        name(p);
+        ++quotaProblems;
+        break;
       default: break;
     }
   }
@@ -113,7 +119,10 @@ void checkYearFiles(ToolRun& run) {
   if (stale > 0)
     run.err << kToolName << ": " << counted(static_cast<std::uint64_t>(stale), "Eintrag", "Einträge")
             << " der Datumsdatei " << (stale == 1 ? "passt" : "passen") << " nicht mehr\n";
-  if (unreadable > 0 || drawsMissing || stale > 0) run.status = kDoneInPart;
+  if (quotaProblems > 0)
+    run.err << kToolName << ": " << kDrawQuotasFileName
+            << ": nicht ganz lesbar (Zusatzzahlen und Quoten fehlen dort)\n";
+  if (unreadable > 0 || drawsMissing || stale > 0 || quotaProblems > 0) run.status = kDoneInPart;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "companion/stored_years.h"
 #include "companion/system_choice.h"
 #include "companion/text_table.h"
+#include "core/base/input_quote.h"
 #include "core/history/draw_calendar.h"
 #include "core/history/draw_directories.h"
-#include "core/base/input_quote.h"
 #include "core/systems/system_analysis.h"
 
 using namespace core;

@@ -370,7 +370,9 @@ void showProposal(ToolRun& run, const StatistikOptions& o) {
     throw ToolError("--vorschlag gibt nur die Zahlen aus, ohne --csv, --diagramm und --tabelle");
   const Report r = countDraws(run, o);
   run.out << "--zahlen " << numbersText(proposedNumbers(r.stats, rule, n), ",") << "\n";
-  run.out << wrappedText("Das sind " + ruleText(rule, n) + " (" + o.drawType + ", " + spanText(r) + "). " +
+  // The list alone on standard output, so that $(quintob2-werkzeug statistik --vorschlag 12)
+  // can be passed on; what it means on standard error.
+  run.err << wrappedText("Das sind " + ruleText(rule, n) + " (" + o.drawType + ", " + spanText(r) + "). " +
                              nextDrawSentence(uniformityTestOf(r.stats)),
                          kLineColumns)
           << "\n";
@@ -399,7 +401,9 @@ void declareStatistik(CLI::App& command, ToolRun& run) {
       "ziehungsdaten.csv gebracht hat, und einen Test auf Gleichverteilung. Ziehungen "
       "ohne Datum stehen nach Jahr und Woche. Balkendiagramme der Häufigkeit und der Ziehungen seit der "
       "letzten je Zahl kommen, wenn die Ausgabe ein Terminal ist, sonst mit --diagramm. --vorschlag N gibt N "
-      "Zahlen als --zahlen-Liste für die anderen Befehle, bei gleich vielen die kleinere Zahl zuerst. Jede "
+      "Zahlen als --zahlen-Liste für die anderen Befehle, bei gleich vielen die kleinere Zahl zuerst, allein "
+      "auf der Standardausgabe (die Erklärung auf der Fehlerausgabe), so dass $(quintob2-werkzeug statistik "
+      "--vorschlag 12) weitergegeben werden kann. Jede "
       "Ziehung ist von den früheren unabhängig: keine Zahl wird durch ihre Vergangenheit wahrscheinlicher. "
       "Die Tabellen für --tabelle und --csv (;, eine Kopfzeile): zahlen, paare, drillinge, klassen, "
       "superzahl, test; --paare 0 und --drillinge 0 lassen diese weg. Eine Ziehung mit einer Zahl doppelt "

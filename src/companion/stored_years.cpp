@@ -54,6 +54,11 @@ std::string problemText(const HistoryProblem& p) {
     case HistoryProblemKind::dateTwice:
       return dates + ": " + week + ": " + germanDate(*p.day) +
              " steht schon bei einer früheren Woche (Datum und Superzahl nicht gezählt)";
+    case HistoryProblemKind::quotasUnreadable:
+      return std::string(kDrawQuotasFileName) + ": nicht lesbar (" + reasonText(p.reason) +
+             "), ohne Zusatzzahlen und Quoten daraus";
+    case HistoryProblemKind::quotasBadLine:
+      return std::string(kDrawQuotasFileName) + ": Zeile " + std::to_string(p.line) + ": kein Eintrag (" + p.text + ")";
     case HistoryProblemKind::dateStale:
       return dates + ": " + week + ": " +
              (p.weekHeld ? "die Jahresdatei hat andere Zahlen" : "die Jahresdatei hat diese Woche nicht") +
@@ -64,7 +69,8 @@ std::string problemText(const HistoryProblem& p) {
 
 bool checkOnly(const HistoryProblem& p) {
   return p.kind == HistoryProblemKind::directoryMissing || p.kind == HistoryProblemKind::datesBadLine ||
-         p.kind == HistoryProblemKind::dateStale || p.kind == HistoryProblemKind::yearLink;
+         p.kind == HistoryProblemKind::quotasBadLine || p.kind == HistoryProblemKind::dateStale ||
+         p.kind == HistoryProblemKind::yearLink;
 }
 
 void reportProblems(ToolRun& run, const StoredHistory& history, bool missingIsWrong) {

@@ -1,12 +1,10 @@
 #include "companion/tool.h"
 
 #include <cerrno>
-#include <ctime>
 #include <memory>
 
 #include "companion/command_table.h"
 #include "companion/german_cli.h"
-#include "host/drives.h"
 
 using namespace core;
 
@@ -39,21 +37,6 @@ void listForCompletion(const CLI::App& app, const std::vector<std::string>& args
 }
 
 }  // namespace
-
-std::chrono::minutes localTimeOfDay() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (::localtime_r(&now, &local) == nullptr) return std::chrono::minutes{0};
-  return std::chrono::hours{local.tm_hour} + std::chrono::minutes{local.tm_min};
-}
-
-std::filesystem::path installedProgramDirectory(const ToolRun& run) {
-  std::filesystem::path program = programDirectory(run.driveC);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(program, ec))
-    throw ToolError("Programmverzeichnis nicht gefunden: " + program.string());
-  return program;
-}
 
 int runTool(const std::vector<std::string>& args, ToolRun& run) {
   CLI::App app{

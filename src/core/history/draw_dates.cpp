@@ -23,16 +23,6 @@ std::optional<int> number(std::string_view text) {
   return value;
 }
 
-std::optional<DrawDay> isoDay(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  auto y = number(text.substr(0, 4)), m = number(text.substr(5, 2)), d = number(text.substr(8, 2));
-  if (!y || !m || !d) return std::nullopt;
-  const DrawDay day = std::chrono::year{*y} / std::chrono::month{static_cast<unsigned>(*m)} /
-                      std::chrono::day{static_cast<unsigned>(*d)};
-  if (!day.ok()) return std::nullopt;
-  return day;
-}
-
 std::optional<std::pair<DrawKey, DrawDateEntry>> entryOf(std::string_view line) {
   std::vector<std::string_view> f;
   for (std::size_t start = 0;;) {

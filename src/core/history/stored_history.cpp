@@ -152,6 +152,19 @@ StoredHistory readStoredHistory(const fs::path& programDir, const HistoryRequest
     p.line = line;
     h.problems.push_back(p);
   }
+  std::error_code quotasFailure;
+  const DrawQuotas quotas = loadDrawQuotas(programDir, &quotasFailure);
+  if (quotasFailure) {
+    HistoryProblem p = problemOf(HistoryProblemKind::quotasUnreadable);
+    p.reason = quotasFailure;
+    h.problems.push_back(p);
+  }
+  for (const QuotaBadLine& bad : quotas.badLines) {
+    HistoryProblem p = problemOf(HistoryProblemKind::quotasBadLine);
+    p.line = bad.number;
+    p.text = bad.reason;
+    h.problems.push_back(p);
+  }
   std::map<std::pair<DrawType, chrono::sys_days>, int> daysTaken;
   std::vector<std::vector<YearFileRead>> read;  // kept for the entries of the date file
   std::map<std::pair<DrawType, int>, const YearFileRead*> years;
@@ -194,6 +207,10 @@ StoredHistory readStoredHistory(const fs::path& programDir, const HistoryRequest
           continue;
         }
         joinDates(d, dates, daysTaken, h.problems);
+        if (const DrawQuotaEntry* q = quotas.find({drawTypeIndex(type), file.year, week}, d.numbers)) {
+          d.quotas = *q;
+          d.zusatzzahl = q->zusatzzahl;
+        }
         d.placed = d.day ? chrono::sys_days{*d.day} : placedDay(type, file.year, week);
         h.draws.push_back(d);
       }

@@ -1,8 +1,8 @@
 #pragma once
 // The stored history: every draw the program reads from the year files of the chosen draw
-// types, joined with what the date file knows of it (its day and Superzahl), as values, and what
-// could not be read as problems. Every command that reads the stored draws reads them here, so
-// that each problem is found and named the same way everywhere.
+// types, joined with what the date file knows of it (its day and Superzahl) and the quota file
+// (its Zusatzzahl and prize quotas), as values, and what could not be read as problems. Every command that reads the
+// stored draws reads them here, so that each problem is found and named the same way everywhere.
 //
 // Rules kept here, once:
 // - A year file counts as far as the program reads it; a file it stops reading early, or whose
@@ -23,6 +23,7 @@
 #include "core/history/draw_calendar.h"
 #include "core/history/draw_directories.h"
 #include "core/history/draw_file_format.h"
+#include "core/history/draw_quotas.h"
 
 namespace core {
 
@@ -34,6 +35,9 @@ struct StoredDraw {
   std::optional<DrawDay> day;
   bool dayFromCalendar = false;  // the day is the calendar's (else the date file's, or none)
   std::optional<int> superzahl;  // from the date file
+  // From the quota file while its entry holds the week's numbers: the Zusatzzahl and the quotas.
+  std::optional<int> zusatzzahl;
+  std::optional<DrawQuotaEntry> quotas;
   std::chrono::sys_days placed;  // its day, or for an undated draw the weekday of its week
 };
 
@@ -50,6 +54,8 @@ enum class HistoryProblemKind {
   dateDisagrees,        // week, day (the entry's): the calendar holds another day
   dateTwice,            // week, day: an earlier week of the type has an entry for that day
   dateStale,            // week, weekHeld: an entry whose year file holds other numbers or no such week
+  quotasUnreadable,     // reason: the quota file counts as empty
+  quotasBadLine,        // line, text: a line of the quota file that is no entry
 };
 
 struct HistoryProblem {
@@ -66,6 +72,7 @@ struct HistoryProblem {
   Draw numbers{};
   std::optional<DrawDay> day;
   std::filesystem::path path;  // of a directory
+  std::string text;            // why a line of the quota file is no entry
 };
 
 struct StoredHistory {
