@@ -17,6 +17,7 @@ constexpr ToolCommand kCommands[] = {
     {"gewinn", "Was ein System gewonnen hätte, in Euro", declareGewinn},
     {"statistik", "Häufigkeit und Lücken der Zahlen, Klassen, Test", declareStatistik},
     {"verkuerzen", "Wenige Reihen mit Garantie \"T wenn M\" bauen", declareVerkuerzen},
+    {"schein", "Reihen auf Lottoscheinen: Text, PDF oder PNG", declareSchein},
 };
 
 }  // namespace
