@@ -299,7 +299,7 @@ PageSquare normalSlipCell(int field, int number) {
 
 PageSquare systemSlipCell(int number) { return normalSlipCell(1, number); }
 
-std::string slipPdf(const SlipDocument& doc) {
+std::string slipPdf(const SlipDocument& doc, const PagesDrawn& drawn) {
   const FontCacheRelease release;
   std::string bytes;
   Surface surface(cairo_pdf_surface_create_for_stream(appendTo, &bytes, kPageWidth, kPageHeight),
@@ -312,6 +312,7 @@ std::string slipPdf(const SlipDocument& doc) {
     for (std::size_t page = 0; page < doc.pages(); ++page) {
       drawPage(cr.get(), doc, page);
       cairo_show_page(cr.get());
+      if (drawn) drawn(static_cast<double>(page + 1) / static_cast<double>(doc.pages()));
     }
     check(cairo_status(cr.get()), "PDF");
   }
@@ -320,7 +321,7 @@ std::string slipPdf(const SlipDocument& doc) {
   return bytes;
 }
 
-std::vector<std::string> slipPngs(const SlipDocument& doc, double dotsPerInch) {
+std::vector<std::string> slipPngs(const SlipDocument& doc, double dotsPerInch, const PagesDrawn& drawn) {
   const FontCacheRelease release;
   const double scale = dotsPerInch / 72;
   std::vector<std::string> pictures;
@@ -340,6 +341,7 @@ std::vector<std::string> slipPngs(const SlipDocument& doc, double dotsPerInch) {
     std::string bytes;
     check(cairo_surface_write_to_png_stream(surface.get(), appendTo, &bytes), "PNG");
     pictures.push_back(std::move(bytes));
+    if (drawn) drawn(static_cast<double>(page + 1) / static_cast<double>(doc.pages()));
   }
   return pictures;
 }
