@@ -1,11 +1,13 @@
 #include "run/run_report.h"
 
+#include <algorithm>
+
+#include "core/systems/report_form.h"
+
 #include "frame/line_input.h"
 #include "frame/report_name.h"
 #include "frame/screen_kit.h"
-#include "state/cp437_text.h"
 #include "state/directories.h"
-#include "state/print_form.h"
 #include "state/program_error.h"
 #include "state/tables.h"
 
@@ -34,12 +36,6 @@ std::string askSystemReportName(Program& p) {
   return reportNameOf(readLine(p, kLongestName));
 }
 
-std::string valuesLine(const char* label, const int* values, int count) {
-  std::string line = label;
-  for (int i = 0; i < count; ++i) line += " " + numberPrint(values[i]) + " ";
-  return line;
-}
-
 }  // namespace
 
 std::string reportNameOf(const std::string& typed) {
@@ -56,37 +52,20 @@ std::string saveHeaderText(const Program& p) {
   const NumberSet& s = p.set;
   const ProbabilityValues& v = p.values;
   const SaveState& save = p.save;
-  const int n = s.systemNumberCount;
-  std::string numbers;
-  for (int k = 1; k <= n; ++k) numbers += numberPrint(at(s.workNumbers, k));
-  const int digits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  const std::string lines[] = {
-      "",
-      kReportCredit,
-      "SYSTEMWAHL ...........:" + numberPrint(n) + "Zahlen",
-      "VOLLSYSTEM NORMAL ....:" + numberPrint(s.fullRowCount) + "Reihen",
-      save.systemLabel + numberPrint(save.savedRowCount) + "Reihen",
-      "GEWINN GARANTIE ......: 6 zu " + save.guaranteeText + " %",
-      "",
-      "SYSTEMZAHLEN :",
-      numbers,
-      "",
-      "FILTER.......\t\tGERADE\tUNGERADE\t1....24\t\t25...49",
-      "Höchste Wert:\t\t" + numberPrint(v.evenValue) + "\t" + numberPrint(v.oddValue) + "\t\t" +
-          numberPrint(v.lowValue) + "\t\t" + numberPrint(v.highValue),
-      "",
-      valuesLine("FILTER-ZEHNER :", digits, 5),
-      valuesLine("Höchste   Wert:", v.decadeValue.data(), 5),
-      "",
-      valuesLine("FILTER-ENDZIF.:", digits, 10),
-      valuesLine("Höchste  Wert :", v.endDigitValue.data(), 10),
-      "",
-      "\t" + save.runTitle,
-      "",
-  };
-  std::string text;
-  for (const auto& line : lines) text += toCp437(line) + "\r\n";
-  return text;
+  ReportHeader h;
+  for (int k = 1; k <= s.systemNumberCount; ++k) h.numbers.push_back(at(s.workNumbers, k));
+  h.fullRows = s.fullRowCount;
+  h.systemLabel = save.systemLabel;
+  h.savedRows = save.savedRowCount;
+  h.guarantee = "6 zu " + save.guaranteeText + " %";
+  h.even = v.evenValue;
+  h.odd = v.oddValue;
+  h.low = v.lowValue;
+  h.high = v.highValue;
+  std::copy_n(v.decadeValue.begin(), h.decades.size(), h.decades.begin());
+  std::copy_n(v.endDigitValue.begin(), h.endDigits.size(), h.endDigits.begin());
+  h.runTitle = save.runTitle;
+  return reportHeaderText(h);
 }
 
 void writeSaveHeader(Program& p) {
