@@ -113,6 +113,10 @@ TEST(KnownDesigns, AreSteinerSystems) {
   EXPECT_EQ(s3622.size(), 77u);
   for (RowBits row : s3622) EXPECT_EQ(std::popcount(row), 6);
   expectEverySetOnce(s3622, 22, 3);
+  const auto s3626 = steinerSystem3626();
+  EXPECT_EQ(s3626.size(), 130u);
+  for (RowBits row : s3626) EXPECT_EQ(std::popcount(row), 6);
+  expectEverySetOnce(s3626, 26, 3);
 }
 
 // Every 4 of the 27 numbers meet a row of the design in at least 3.
@@ -151,7 +155,7 @@ TEST(SystemBuilder, TakesTheSteinerSystemsWhereTheyFit) {
 TEST(SystemBuilder, TakesTheTwentySevenNumberDesignForOneNumberFewer) {
   const std::vector<int> numbers = range(20, 45);
   const BuiltSystem built = buildSystem(request(numbers, {}, 3, 4));
-  EXPECT_NE(built.method.find("ohne die 27. Zahl"), std::string::npos) << built.method;
+  EXPECT_NE(built.method.find("über 27 Zahlen), 1 Zahl ersetzt"), std::string::npos) << built.method;
   EXPECT_EQ(built.rows.size(), 85u);  // one row of the 86 is spare without the number
   EXPECT_EQ(bruteHoles(built.rows, numbers, 3, 4), 0u);
 }
@@ -231,7 +235,8 @@ TEST(LowerBounds, SchoenheimForCoveringsAndACountOtherwise) {
   // 13,983,816 draws, each row meets 260,624 of them in three numbers or more.
   EXPECT_EQ(lowerBoundOf(49, 6, 3, 6), 54);
   EXPECT_EQ(publishedSize(49, 6, 3, 6)->rows, 163);
-  EXPECT_FALSE(publishedSize(20, 6, 4, 6).has_value());
+  EXPECT_EQ(publishedSize(20, 6, 4, 6)->rows, 66);
+  EXPECT_FALSE(publishedSize(30, 6, 3, 6).has_value());
 }
 
 }  // namespace
