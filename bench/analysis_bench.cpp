@@ -13,10 +13,10 @@
 #include <sstream>
 #include <vector>
 
-#include "core/reduced_rows.h"
-#include "core/row_source.h"
-#include "core/rows176_system.h"
-#include "core/system_analysis.h"
+#include "core/systems/reduced_rows.h"
+#include "core/systems/row_source.h"
+#include "core/systems/rows176_system.h"
+#include "core/systems/system_analysis.h"
 #include "support/full_system_rows.h"
 
 using namespace core;

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "companion/tool.h"
-#include "core/draw_archive.h"
+#include "core/history/draw_archive.h"
 #include "state/text_files.h"
 
 using namespace core;

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "companion/tool.h"
-#include "core/draw_directories.h"
-#include "core/number_statistics.h"
-#include "core/year_files.h"
+#include "core/history/draw_directories.h"
+#include "core/history/year_files.h"
+#include "core/statistics/number_statistics.h"
 
 using namespace core;
 using namespace companion;

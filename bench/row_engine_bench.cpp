@@ -15,7 +15,7 @@
 
 #include "app/menus.h"
 #include "console/scripted_console.h"
-#include "core/row_source.h"
+#include "core/systems/row_source.h"
 #include "filters/system_numbers.h"
 #include "full_system/full_system_run.h"
 #include "run/row_engine.h"

@@ -6,7 +6,7 @@
 
 #include <thread>
 
-#include "core/system_builder.h"
+#include "core/builder/system_builder.h"
 
 using namespace core;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/draw_archive.h"
-#include "core/year_merge.h"
+#include "core/history/draw_archive.h"
+#include "core/history/year_merge.h"
 
 using namespace core;
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/report_reader.h"
+#include "core/systems/report_reader.h"
 
 using namespace core;
 

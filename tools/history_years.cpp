@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/draw_archive.h"
+#include "core/history/draw_archive.h"
 
 using namespace core;
 

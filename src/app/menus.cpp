@@ -8,7 +8,7 @@
 #include "app/draw_types.h"
 #include "app/error_handler.h"
 #include "app/start_screens.h"
-#include "core/lotto_row.h"
+#include "core/base/lotto_row.h"
 #include "draws/future_years.h"
 #include "draws/utility_options.h"
 #include "filters/filter_options.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/draw_file_format.h"
+#include "core/history/draw_file_format.h"
 
 namespace companion {
 

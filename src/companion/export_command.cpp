@@ -4,10 +4,10 @@
 
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
-#include "core/draw_archive.h"
-#include "core/draw_dates.h"
-#include "core/input_quote.h"
-#include "core/year_files.h"
+#include "core/base/input_quote.h"
+#include "core/history/draw_archive.h"
+#include "core/history/draw_dates.h"
+#include "core/history/year_files.h"
 #include "host/atomic_file.h"
 
 using namespace core;

@@ -1,5 +1,5 @@
 #include "companion/german_cli.h"
-#include "core/input_quote.h"
+#include "core/base/input_quote.h"
 
 #include "companion/text_table.h"
 

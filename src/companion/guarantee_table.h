@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "companion/text_table.h"
-#include "core/system_analysis.h"
+#include "core/systems/system_analysis.h"
 
 namespace companion {
 

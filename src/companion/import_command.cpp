@@ -6,9 +6,9 @@
 
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
-#include "core/draw_archive.h"
-#include "core/draw_dates.h"
-#include "core/year_merge.h"
+#include "core/history/draw_archive.h"
+#include "core/history/draw_dates.h"
+#include "core/history/year_merge.h"
 #include "host/atomic_file.h"
 #include "host/drive_lock.h"
 #include "host/drives.h"

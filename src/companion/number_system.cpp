@@ -7,10 +7,10 @@
 #include "companion/number_list.h"
 #include "companion/system_choice.h"
 #include "companion/tool.h"
-#include "core/filter_values.h"
-#include "core/reduced_rows.h"
-#include "core/row_source.h"
-#include "core/system_analysis.h"
+#include "core/systems/filter_values.h"
+#include "core/systems/reduced_rows.h"
+#include "core/systems/row_source.h"
+#include "core/systems/system_analysis.h"
 
 using namespace core;
 

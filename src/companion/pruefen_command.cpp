@@ -7,9 +7,9 @@
 
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
-#include "core/draw_archive.h"
-#include "core/draw_dates.h"
-#include "core/year_files.h"
+#include "core/history/draw_archive.h"
+#include "core/history/draw_dates.h"
+#include "core/history/year_files.h"
 
 using namespace core;
 

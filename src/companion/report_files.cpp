@@ -2,8 +2,8 @@
 
 #include "companion/tool.h"
 #include "console/cp437.h"
-#include "core/dos_text.h"
-#include "core/input_quote.h"
+#include "core/base/dos_text.h"
+#include "core/base/input_quote.h"
 #include "host/drives.h"
 #include "host/read_file.h"
 

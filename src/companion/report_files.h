@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/report_reader.h"
+#include "core/systems/report_reader.h"
 
 namespace companion {
 

@@ -8,13 +8,13 @@
 #include "companion/stored_years.h"
 #include "companion/system_choice.h"
 #include "companion/text_table.h"
-#include "core/draw_calendar.h"
-#include "core/draw_dates.h"
-#include "core/draw_directories.h"
-#include "core/draw_file_format.h"
-#include "core/input_quote.h"
-#include "core/system_analysis.h"
-#include "core/year_files.h"
+#include "core/base/input_quote.h"
+#include "core/history/draw_calendar.h"
+#include "core/history/draw_dates.h"
+#include "core/history/draw_directories.h"
+#include "core/history/draw_file_format.h"
+#include "core/history/year_files.h"
+#include "core/systems/system_analysis.h"
 
 using namespace core;
 

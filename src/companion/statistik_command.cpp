@@ -12,12 +12,12 @@
 #include "companion/draw_texts.h"
 #include "companion/stored_years.h"
 #include "companion/text_table.h"
-#include "core/draw_calendar.h"
-#include "core/draw_dates.h"
-#include "core/draw_directories.h"
-#include "core/input_quote.h"
-#include "core/number_statistics.h"
-#include "core/year_files.h"
+#include "core/base/input_quote.h"
+#include "core/history/draw_calendar.h"
+#include "core/history/draw_dates.h"
+#include "core/history/draw_directories.h"
+#include "core/history/year_files.h"
+#include "core/statistics/number_statistics.h"
 
 using namespace core;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/year_files.h"
+#include "core/history/year_files.h"
 
 namespace companion {
 

@@ -8,9 +8,9 @@
 #include "companion/progress.h"
 #include "companion/report_files.h"
 #include "companion/tool.h"
-#include "core/row_file.h"
-#include "core/rows176_system.h"
-#include "core/system_analysis.h"
+#include "core/systems/row_file.h"
+#include "core/systems/rows176_system.h"
+#include "core/systems/system_analysis.h"
 #include "host/error_text.h"
 #include "host/read_file.h"
 

@@ -13,9 +13,9 @@
 #include <CLI/CLI.hpp>
 
 #include "companion/tool.h"
-#include "core/lotto_row.h"
-#include "core/row_stream.h"
-#include "core/system_analysis.h"
+#include "core/base/lotto_row.h"
+#include "core/systems/row_stream.h"
+#include "core/systems/system_analysis.h"
 
 namespace companion {
 

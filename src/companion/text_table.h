@@ -8,7 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "core/system_analysis.h"
+#include "core/systems/system_analysis.h"
 
 namespace companion {
 

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/draw_calendar.h"
+#include "core/history/draw_calendar.h"
 #include "host/error_text.h"
 
 namespace companion {

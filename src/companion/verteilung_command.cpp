@@ -4,7 +4,7 @@
 #include "companion/command_table.h"
 #include "companion/system_choice.h"
 #include "companion/text_table.h"
-#include "core/system_analysis.h"
+#include "core/systems/system_analysis.h"
 
 using namespace core;
 

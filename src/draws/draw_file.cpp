@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/draw_file_format.h"
+#include "core/history/draw_file_format.h"
 #include "state/text_files.h"
 
 using namespace core;

@@ -1,7 +1,7 @@
 // UTILITY option 3 "Statistik": the hit balance of one year and its sums per number class.
 #include <string>
 
-#include "core/lotto_row.h"
+#include "core/base/lotto_row.h"
 #include "draws/hit_balance.h"
 #include "draws/utility_options.h"
 #include "draws/year_prompt.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/draw_directories.h"
+#include "core/history/draw_directories.h"
 #include "host/drives.h"
 #include "host/empty_file.h"
 

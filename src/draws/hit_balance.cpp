@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/lotto_row.h"
+#include "core/base/lotto_row.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
 #include "state/tables.h"

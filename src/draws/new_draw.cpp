@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/draw_file_format.h"
+#include "core/history/draw_file_format.h"
 #include "draws/draw_file.h"
 #include "draws/utility_options.h"
 #include "draws/year_prompt.h"

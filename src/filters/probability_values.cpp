@@ -6,7 +6,7 @@
 #include <numeric>
 #include <string>
 
-#include "core/filter_values.h"
+#include "core/systems/filter_values.h"
 #include "filters/filter_options.h"
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"

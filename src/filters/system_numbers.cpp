@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/lotto_row.h"
+#include "core/base/lotto_row.h"
 #include "draws/draw_file.h"
 #include "draws/hit_balance.h"
 #include "filters/filter_options.h"

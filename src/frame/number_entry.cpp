@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/lotto_row.h"
+#include "core/base/lotto_row.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
 #include "state/tables.h"

@@ -1,6 +1,6 @@
 #include "reduced_system/reduced_engine.h"
 
-#include "core/reduced_rows.h"
+#include "core/systems/reduced_rows.h"
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
 

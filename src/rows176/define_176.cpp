@@ -1,6 +1,6 @@
 #include "rows176/define_176.h"
 
-#include "core/rows176_system.h"
+#include "core/systems/rows176_system.h"
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
 #include "rows176/expand_176.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/lotto_row.h"
+#include "core/base/lotto_row.h"
 #include "frame/screen_kit.h"
 #include "rows176/hits_176.h"
 #include "rows176/save_176.h"

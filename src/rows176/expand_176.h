@@ -1,7 +1,7 @@
 #pragma once
 // The 176 rows: 22 core rows and the 77 blocks of S(3,6,22) on the second and on the third
 // group, built into rowTable and listed eight to a page.
-#include "core/rows176_system.h"
+#include "core/systems/rows176_system.h"
 #include "state/program.h"
 
 namespace rows176 {

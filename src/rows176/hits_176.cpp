@@ -1,6 +1,6 @@
 #include "rows176/hits_176.h"
 
-#include "core/lotto_row.h"
+#include "core/base/lotto_row.h"
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
 #include "rows176/expand_176.h"

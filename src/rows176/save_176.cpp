@@ -1,6 +1,6 @@
 #include "rows176/save_176.h"
 
-#include "core/lotto_row.h"
+#include "core/base/lotto_row.h"
 #include "frame/line_input.h"
 #include "frame/report_name.h"
 #include "frame/screen_kit.h"

@@ -1,6 +1,6 @@
 #include "run/hit_test.h"
 
-#include "core/lotto_row.h"
+#include "core/base/lotto_row.h"
 #include "frame/number_entry.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"

@@ -1,6 +1,6 @@
 #include "run/pages.h"
 
-#include "core/lotto_row.h"
+#include "core/base/lotto_row.h"
 #include "frame/screen_kit.h"
 #include "state/print_form.h"
 

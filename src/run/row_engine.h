@@ -2,8 +2,8 @@
 // The program's row engine: the rows of the row source (core) over the work list under the
 // probability values, with the run screen, the keyboard and the page buffer around them. The
 // full system keeps every row that passes; the reduced system puts its keep rule in between.
-#include "core/lotto_row.h"
-#include "core/row_source.h"
+#include "core/base/lotto_row.h"
+#include "core/systems/row_source.h"
 #include "run/pages.h"
 #include "state/program.h"
 

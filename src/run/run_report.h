@@ -3,7 +3,7 @@
 // file that the player names in the report directory.
 #include <string>
 
-#include "core/report_form.h"
+#include "core/systems/report_form.h"
 #include "run/pages.h"
 #include "run/row_engine.h"
 #include "state/program.h"

@@ -1,3 +1,3 @@
 #pragma once
 // The program's one random generator lives in core, where the 176-row layout draws from it too.
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"

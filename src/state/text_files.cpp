@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/dos_text.h"
+#include "core/base/dos_text.h"
 #include "host/append_text.h"
 #include "host/read_file.h"
 #include "host/write_all.h"

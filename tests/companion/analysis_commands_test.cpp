@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "companion/tool_fixture.h"
-#include "core/draw_file_format.h"
+#include "core/history/draw_file_format.h"
 #include "support/report_fixture.h"
 
 using namespace console;

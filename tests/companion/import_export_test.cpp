@@ -8,8 +8,8 @@
 #include <map>
 
 #include "companion/tool_fixture.h"
-#include "core/draw_dates.h"
-#include "core/draw_file_format.h"
+#include "core/history/draw_dates.h"
+#include "core/history/draw_file_format.h"
 #include "state/text_files.h"
 #include "support/file_size_limit.h"
 #include "support/sample_draws.h"

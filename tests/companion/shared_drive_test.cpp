@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "companion/tool_fixture.h"
-#include "core/draw_file_format.h"
+#include "core/history/draw_file_format.h"
 #include "host/drive_lock.h"
 #include "support/other_user.h"
 #include "support/sample_draws.h"

@@ -9,8 +9,8 @@
 
 #include "companion/bar_chart.h"
 #include "companion/tool_fixture.h"
-#include "core/draw_calendar.h"
-#include "core/draw_file_format.h"
+#include "core/history/draw_calendar.h"
+#include "core/history/draw_file_format.h"
 
 using namespace console;
 using namespace core;

@@ -10,9 +10,9 @@
 
 #include "companion/system_choice.h"
 #include "companion/tool_fixture.h"
-#include "core/report_reader.h"
-#include "core/system_analysis.h"
-#include "core/system_builder.h"
+#include "core/builder/system_builder.h"
+#include "core/systems/report_reader.h"
+#include "core/systems/system_analysis.h"
 
 using namespace console;
 using namespace core;

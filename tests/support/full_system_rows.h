@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/lotto_row.h"
+#include "core/base/lotto_row.h"
 
 using namespace core;
 

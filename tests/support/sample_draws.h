@@ -1,6 +1,6 @@
 #pragma once
 // Four draws for the fixtures of the archive and import tests.
-#include "core/draw_file_format.h"
+#include "core/history/draw_file_format.h"
 
 using namespace core;
 

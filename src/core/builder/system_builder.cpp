@@ -1,0 +1,467 @@
+#include "core/builder/system_builder.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "core/builder/guarantee_search.h"
+#include "core/builder/known_designs.h"
+#include "core/systems/system_analysis.h"
+
+namespace core {
+
+namespace {
+
+// Rows over the indices 0..v-1 and how they were built, in German.
+struct Design {
+  std::vector<RowBits> rows;
+  std::string name;
+};
+
+RowBits allOf(int v) { return v >= 64 ? ~RowBits{0} : (RowBits{1} << v) - 1; }
+
+std::string guaranteeName(int t, int m) { return std::to_string(t) + " wenn " + std::to_string(m); }
+
+std::string rowsText(std::size_t rows) { return std::to_string(rows) + (rows == 1 ? " Reihe" : " Reihen"); }
+
+// Whether the local search runs over the whole problem at its full speed.
+bool quickSearch(int v, int k, int t, int m) {
+  constexpr std::uint64_t kQuickEntries = 48'000'000, kQuickMSets = 4'000'000;
+  return binomial(v, t) * binomial(v - t, m - t) <= kQuickEntries && binomial(v, m) <= kQuickMSets && v >= k;
+}
+
+// The rows of every known design, built once.
+const std::vector<RowBits>& rowsOf(std::size_t design) {
+  static const std::vector<std::vector<RowBits>> all = [] {
+    std::vector<std::vector<RowBits>> rows;
+    for (const KnownDesign& d : knownDesigns()) rows.push_back(d.rows());
+    return rows;
+  }();
+  return all[design];
+}
+
+// `rows` over `from` indices without the indices of `dropped`. A row that held some takes the
+// lowest kept indices it lacks instead, and the kept indices are numbered 0, 1, ... in their
+// order. Every m-set of the kept indices is one of the larger design's, and the hits a row has
+// on it are all kept, so the guarantee holds over the fewer numbers.
+std::vector<RowBits> withoutIndices(const std::vector<RowBits>& rows, int from, RowBits dropped, int k) {
+  const RowBits kept = allOf(from) & ~dropped;
+  std::vector<RowBits> out;
+  for (RowBits row : rows) {
+    row &= kept;
+    for (RowBits lacking = kept & ~row; std::popcount(row) < k && lacking != 0; lacking &= lacking - 1)
+      row |= lacking & (~lacking + 1);
+    RowBits packed = 0;
+    int at = 0;
+    for (int i = 0; i < from; ++i) {
+      if (!(kept >> i & 1)) continue;
+      if (row >> i & 1) packed |= RowBits{1} << at;
+      ++at;
+    }
+    out.push_back(packed);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+// Which `surplus` of a design's `from` numbers to take out: the last ones, or the numbers of one
+// of its first rows (topped up with the last ones), whichever leaves the fewest distinct rows.
+std::vector<RowBits> withoutSurplus(const std::vector<RowBits>& rows, int from, int surplus, int k) {
+  constexpr std::size_t kRowsTried = 8;
+  const RowBits last = allOf(from) & ~allOf(from - surplus);
+  std::vector<RowBits> best = withoutIndices(rows, from, last, k);
+  for (std::size_t r = 0; r < std::min(rows.size(), kRowsTried); ++r) {
+    RowBits dropped = 0;
+    for (RowBits row = rows[r]; row != 0 && std::popcount(dropped) < surplus; row &= row - 1) dropped |= row & (~row + 1);
+    for (int i = from - 1; std::popcount(dropped) < surplus; --i) dropped |= RowBits{1} << i;
+    std::vector<RowBits> tried = withoutIndices(rows, from, dropped, k);
+    if (tried.size() < best.size()) best = std::move(tried);
+  }
+  return best;
+}
+
+// The smallest of the known designs for the case: one for exactly these numbers, one that
+// gives more (more hits, or as many when fewer numbers are drawn), or one over more numbers
+// less the surplus numbers. `leanest`: its spare rows left out, where the search's bookkeeping
+// fits (else the rows as they are, a size never exceeded).
+std::optional<Design> designFor(int v, int k, int t, int m, bool leanest) {
+  std::optional<Design> best;
+  const auto designs = knownDesigns();
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    const KnownDesign& d = designs[i];
+    if (d.k != k || d.t < t || d.m > m || d.v < v) continue;
+    Design design{d.v == v ? rowsOf(i) : withoutSurplus(rowsOf(i), d.v, d.v - v, k), d.name};
+    const bool asAsked = d.v == v && d.t == t && d.m == m;
+    if (!asAsked) {
+      design.name += " (" + guaranteeName(d.t, d.m) + " über " + std::to_string(d.v) + " Zahlen)";
+      if (d.v > v) {
+        const int surplus = d.v - v;
+        design.name += ", " + std::to_string(surplus) + (surplus == 1 ? " Zahl" : " Zahlen") + " ersetzt";
+      }
+      if (leanest && quickSearch(v, k, t, m)) {
+        const std::size_t before = design.rows.size();
+        design.rows = withoutSpareRows({v, k, t, m}, design.rows);
+        if (design.rows.size() < before) design.name += ", " + rowsText(before - design.rows.size()) + " überzählig";
+      }
+    }
+    if (!best || design.rows.size() < best->rows.size()) best = std::move(design);
+  }
+  return best;
+}
+
+// A structured start that stays while the search adds its rows: the numbers in groups of
+// `group` and a row for every two groups. It serves every m-set with t of its numbers in two
+// groups, so the search only has the m-sets spread over many groups left. Kept for the cases
+// where it was measured to beat the search alone (18 numbers 4 wenn 6: 42 rows against 51).
+struct GroupStart {
+  int v, k, t, m, group;
+};
+constexpr GroupStart kGroupStarts[] = {
+    {18, 6, 4, 6, 3},
+};
+
+const GroupStart* groupStartFor(int v, int k, int t, int m) {
+  for (const GroupStart& g : kGroupStarts)
+    if (g.v == v && g.k == k && g.t == t && g.m == m) return &g;
+  return nullptr;
+}
+
+std::vector<RowBits> groupStartRows(const GroupStart& g) {
+  const RowBits one = (RowBits{1} << g.group) - 1;
+  std::vector<RowBits> rows;
+  for (int i = 0; i < g.v / g.group; ++i)
+    for (int j = i + 1; j < g.v / g.group; ++j) rows.push_back(one << (i * g.group) | one << (j * g.group));
+  return rows;
+}
+
+// The fewest rows the search aims at: the lower bound, or the best published size above it.
+int targetOf(int v, int k, int t, int m) {
+  const int bound = lowerBoundOf(v, k, t, m);
+  const auto known = publishedSize(v, k, t, m);
+  return std::max(bound, known ? known->rows : bound);
+}
+
+// The search over v numbers for "t wenn a", after `fixed` rows that stay.
+Design searchPart(int v, int a, int k, int t, const std::vector<RowBits>& fixed, int threads, std::uint64_t seed,
+                  SearchLimits limits, SearchProgress& progress) {
+  limits.target = fixed.empty() ? targetOf(v, k, t, a) : static_cast<int>(fixed.size()) + 1;
+  if (const GroupStart* g = groupStartFor(v, k, t, a); g && fixed.empty()) {
+    const std::vector<RowBits> start = groupStartRows(*g);
+    return {searchCover({v, k, t, a}, start, threads, seed, limits, progress),
+            "Gruppen zu je " + std::to_string(g->group) + " Zahlen, je zwei in einer Reihe (" +
+                std::to_string(start.size()) + " Reihen), und lokale Suche"};
+  }
+  return {searchCover({v, k, t, a}, fixed, threads, seed, limits, progress), "lokale Suche"};
+}
+
+// Composition by parts. The numbers are split into parts, part i with "t wenn a_i" (a_i = 0:
+// no rows). M drawn numbers that put fewer than a_i into every part number at most the sum of
+// min(v_i, a_i - 1), taking v_i for a part without rows; where that sum is below M, some part
+// holds a_i of them and gives t hits.
+enum class Way { NoRows, OneRow, Design, Search };
+struct Part {
+  int v = 0, a = 0;
+  Way way = Way::NoRows;
+  int rows = 0;  // as known before the part is built
+};
+struct Plan {
+  std::vector<Part> parts;
+  int rows = 0;
+};
+
+// The largest number count the published tables cover; a part searched within it counts with
+// its published size, which the search aims at.
+constexpr int kTablesTop = 25;
+
+class Planner {
+ public:
+  Planner(int k, int t) : k_(k), t_(t) {}
+
+  // The best way known for a part of v numbers with "t wenn a" (a >= t).
+  std::optional<Part> bestPart(int v, int a) {
+    const auto key = std::make_pair(v, a);
+    if (auto at = memo_.find(key); at != memo_.end()) return at->second;
+    std::optional<Part> best;
+    if (v >= t_ && v <= k_) {
+      if (a == t_) best = Part{v, a, Way::OneRow, 1};  // one row holds every number of the part
+    } else if (v > k_) {
+      if (auto design = designFor(v, k_, t_, a, false))
+        best = Part{v, a, Way::Design, static_cast<int>(design->rows.size())};
+      const auto known = publishedSize(v, k_, t_, a);
+      if (known && v <= kTablesTop && quickSearch(v, k_, t_, a) && (!best || known->rows < best->rows))
+        best = Part{v, a, Way::Search, known->rows};
+    }
+    memo_.emplace(key, best);
+    return best;
+  }
+
+  // The composition of v numbers for "t wenn m" with the fewest rows known, in two or more
+  // parts, by a dynamic programme over the numbers used and the drawn numbers left to the
+  // pigeonhole.
+  std::optional<Plan> composition(int v, int m) {
+    constexpr int kUnknown = std::numeric_limits<int>::max();
+    struct Cell {
+      int rows = kUnknown;
+      int fromUsed = 0, fromSlack = 0;
+      Part part;
+    };
+    const int slack = m - 1;
+    std::vector<std::vector<Cell>> cells(static_cast<std::size_t>(v + 1),
+                                         std::vector<Cell>(static_cast<std::size_t>(slack + 1)));
+    cells[0][0].rows = 0;
+    auto relax = [&](int used, int s, int toUsed, int toSlack, const Part& part) {
+      Cell& to = cells[static_cast<std::size_t>(toUsed)][static_cast<std::size_t>(toSlack)];
+      const int rows = cells[static_cast<std::size_t>(used)][static_cast<std::size_t>(s)].rows + part.rows;
+      if (rows < to.rows) to = Cell{rows, used, s, part};
+    };
+    for (int used = 0; used < v; ++used)
+      for (int s = 0; s <= slack; ++s) {
+        if (cells[static_cast<std::size_t>(used)][static_cast<std::size_t>(s)].rows == kUnknown) continue;
+        for (int size = 1; used + size <= v && size < v; ++size) {
+          if (s + size <= slack) relax(used, s, used + size, s + size, Part{size, 0, Way::NoRows, 0});
+          for (int a = t_; a <= std::min(m, size); ++a) {
+            const int after = s + std::min(size, a - 1);
+            if (after > slack) break;
+            if (const auto part = bestPart(size, a)) relax(used, s, used + size, after, *part);
+          }
+        }
+      }
+    int end = -1;
+    for (int s = 0; s <= slack; ++s)
+      if (cells[static_cast<std::size_t>(v)][static_cast<std::size_t>(s)].rows != kUnknown &&
+          (end < 0 || cells[static_cast<std::size_t>(v)][static_cast<std::size_t>(s)].rows <
+                          cells[static_cast<std::size_t>(v)][static_cast<std::size_t>(end)].rows))
+        end = s;
+    if (end < 0) return std::nullopt;
+    Plan plan;
+    plan.rows = cells[static_cast<std::size_t>(v)][static_cast<std::size_t>(end)].rows;
+    for (int used = v, s = end; used > 0;) {
+      const Cell& c = cells[static_cast<std::size_t>(used)][static_cast<std::size_t>(s)];
+      plan.parts.insert(plan.parts.begin(), c.part);
+      used = c.fromUsed;
+      s = c.fromSlack;
+    }
+    return plan;
+  }
+
+ private:
+  int k_, t_;
+  std::map<std::pair<int, int>, std::optional<Part>> memo_;
+};
+
+// The time left shared out between the searches still to run.
+SearchLimits shareOf(const SearchLimits& limits, int searchesLeft) {
+  SearchLimits share = limits;
+  if (limits.deadline != std::chrono::steady_clock::time_point::max() && searchesLeft > 1) {
+    const auto now = std::chrono::steady_clock::now();
+    if (limits.deadline > now) share.deadline = now + (limits.deadline - now) / searchesLeft;
+  }
+  return share;
+}
+
+struct Worker {
+  int v, k, t, m;
+  int threads;
+  std::uint64_t seed;
+  SearchLimits limits;
+  SearchProgress& progress;
+
+  bool stopped() const { return limits.stop != nullptr && limits.stop->load(); }
+
+  Design onePart(const Part& part, int searchesLeft) const {
+    switch (part.way) {
+      case Way::NoRows: return {{}, "keine Reihe"};
+      case Way::OneRow: return {{allOf(part.v)}, "eine Reihe"};
+      case Way::Design: return std::move(*designFor(part.v, k, t, part.a, true));
+      case Way::Search: break;
+    }
+    return searchPart(part.v, part.a, k, t, {}, threads, seed, shareOf(limits, searchesLeft), progress);
+  }
+
+  // The parts on consecutive indices, each built on its own; a row of a part of fewer than k
+  // numbers is filled from the other parts.
+  Design build(const Plan& plan, bool wholeSearchAfter) const {
+    int searchesLeft = wholeSearchAfter ? 1 : 0;
+    for (const Part& part : plan.parts) searchesLeft += part.way == Way::Search;
+    std::vector<RowBits> rows;
+    std::vector<std::string> names;
+    std::string sizes;
+    int offset = 0;
+    for (const Part& part : plan.parts) {
+      const Design built = onePart(part, searchesLeft);
+      searchesLeft -= part.way == Way::Search;
+      const RowBits own = allOf(part.v) << offset;
+      for (RowBits row : built.rows) {
+        row <<= offset;
+        for (RowBits other = allOf(v) & ~own; std::popcount(row) < k && other != 0; other &= other - 1)
+          row |= other & (~other + 1);
+        rows.push_back(row);
+      }
+      sizes += (sizes.empty() ? "" : " + ") + std::to_string(part.v);
+      names.push_back(part.way == Way::NoRows
+                          ? std::to_string(part.v) + " ohne Reihe"
+                          : guaranteeName(t, part.a) + " (" + built.name + ", " + rowsText(built.rows.size()) + ")");
+      offset += part.v;
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::string name = "Zerlegung " + sizes + " Zahlen: ";
+    for (std::size_t i = 0; i < names.size(); ++i)
+      name += (i == 0 ? "" : i + 1 == names.size() ? " und " : ", ") + names[i];
+    if (quickSearch(v, k, t, m) && !rows.empty()) {
+      const std::size_t before = rows.size();
+      rows = withoutSpareRows({v, k, t, m}, rows);
+      if (rows.size() < before) name += ", " + rowsText(before - rows.size()) + " überzählig";
+    }
+    return {std::move(rows), std::move(name)};
+  }
+
+  // A construction, a composition and the search over all the numbers, in that order, each
+  // while the best so far is above the target; the smallest is taken.
+  Design run(const std::vector<RowBits>& fixed) const {
+    if (!fixed.empty()) {
+      Design searched = searchPart(v, m, k, t, fixed, threads, seed, limits, progress);
+      if (searched.rows.size() == fixed.size()) searched.name = "keine neue Reihe, die Reihen geben die Garantie schon";
+      return searched;
+    }
+    if (v <= k) return {{allOf(v)}, "eine Reihe"};
+    const auto target = static_cast<std::size_t>(targetOf(v, k, t, m));
+    std::optional<Design> best = designFor(v, k, t, m, true);
+    auto above = [&] { return !best || best->rows.size() > target; };
+    if (above()) {
+      Planner planner(k, t);
+      if (auto plan = planner.composition(v, m); plan && (!best || static_cast<std::size_t>(plan->rows) < best->rows.size())) {
+        const bool wholeAfter = quickSearch(v, k, t, m) && static_cast<std::size_t>(plan->rows) > target;
+        Design composed = build(*plan, wholeAfter);
+        if (!best || composed.rows.size() < best->rows.size()) best = std::move(composed);
+      }
+    }
+    if (!best || (above() && quickSearch(v, k, t, m) && !stopped())) {
+      Design searched = searchPart(v, m, k, t, {}, threads, seed, limits, progress);
+      if (!best || searched.rows.size() < best->rows.size()) best = std::move(searched);
+    }
+    return std::move(*best);
+  }
+};
+
+Count holesIn(const SystemTables& tables, int t, int m) {
+  const HitCounts best = tables.bestHits(m);
+  Count holes = 0;
+  for (int h = 0; h < t; ++h) holes += best[static_cast<std::size_t>(h)];
+  return holes;
+}
+
+}  // namespace
+
+int lowerBoundOf(int v, int k, int t, int m) {
+  if (v < m || k < t || t < 1) return 0;
+  if (t == m) {
+    // Schönheim: L(v,k,t) = ceil(v/k * L(v-1,k-1,t-1)), L(.,.,0) = 1.
+    std::uint64_t bound = 1;
+    for (int i = t - 1; i >= 0; --i) {
+      const auto vi = static_cast<std::uint64_t>(v - i), ki = static_cast<std::uint64_t>(k - i);
+      bound = (vi * bound + ki - 1) / ki;
+    }
+    return static_cast<int>(bound);
+  }
+  Count perRow = 0;
+  for (int j = t; j <= std::min(k, m); ++j) perRow += binomial(k, j) * binomial(v - k, m - j);
+  return static_cast<int>((binomial(v, m) + perRow - 1) / perRow);
+}
+
+std::uint64_t guaranteeHoles(const std::vector<LottoRow>& rows, const std::vector<int>& numbers, int t, int m) {
+  return holesIn(SystemTables(streamOf(rows), numbers), t, m);
+}
+
+BuiltSystem buildSystem(const BuildRequest& request) {
+  std::vector<int> free;
+  std::set_difference(request.numbers.begin(), request.numbers.end(), request.bank.begin(), request.bank.end(),
+                      std::back_inserter(free));
+  const int v = static_cast<int>(free.size()), k = kRowNumbers - static_cast<int>(request.bank.size());
+  const int t = request.t, m = request.m;
+  if (t < 2 || t > m || m > kRowNumbers || t > k || v < m || v < k)
+    throw std::invalid_argument("buildSystem: no such guarantee over these numbers");
+
+  std::array<int, kHighestNumber + 1> indexOf{};
+  indexOf.fill(-1);
+  for (int i = 0; i < v; ++i) indexOf[static_cast<std::size_t>(free[static_cast<std::size_t>(i)])] = i;
+  std::vector<RowBits> fixed;
+  for (const LottoRow& row : request.keep) {
+    RowBits mask = 0;
+    for (int x : row)
+      if (indexOf[static_cast<std::size_t>(x)] >= 0) mask |= RowBits{1} << indexOf[static_cast<std::size_t>(x)];
+    fixed.push_back(mask);
+  }
+
+  BuiltSystem built;
+  built.keptRows = request.keep.size();
+  built.lowerBound = lowerBoundOf(v, k, t, m);
+  built.published = publishedSize(v, k, t, m);
+
+  SearchLimits limits;
+  limits.steps = request.steps;
+  limits.stop = request.stop;
+  const auto started = std::chrono::steady_clock::now();
+  if (request.seconds > 0)
+    limits.deadline = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(request.seconds));
+  SearchProgress progress;
+
+  // The work runs beside a loop that reports progress.
+  std::vector<RowBits> rows;  // over the free indices
+  std::atomic<bool> done{false};
+  std::thread work([&] {
+    const Worker worker{v, k, t, m, request.threads, request.seed, limits, progress};
+    Design design = worker.run(fixed);
+    rows = std::move(design.rows);
+    built.method = std::move(design.name);
+    done = true;
+  });
+  constexpr auto kProgressEvery = std::chrono::milliseconds(250);
+  constexpr auto kPoll = std::chrono::milliseconds(10);
+  auto nextReport = started + kProgressEvery;
+  while (!done) {
+    std::this_thread::sleep_for(kPoll);
+    const auto now = std::chrono::steady_clock::now();
+    if (!request.progress || now < nextReport) continue;
+    nextReport = now + kProgressEvery;
+    BuildStatus status;
+    const int best = progress.bestRows;
+    status.rows = best == std::numeric_limits<int>::max() ? 0 : best;
+    status.holes = progress.holes;
+    if (request.seconds > 0)
+      status.secondsLeft = std::max(0.0, request.seconds - std::chrono::duration<double>(now - started).count());
+    request.progress(status);
+  }
+  work.join();
+  built.cutShort = request.stop != nullptr && request.stop->load();
+
+  for (RowBits mask : rows) {
+    LottoRow row{};
+    std::size_t at = 0;
+    for (int b : request.bank) row[at++] = b;
+    for (; mask != 0 && at < row.size(); mask &= mask - 1)
+      row[at++] = free[static_cast<std::size_t>(std::countr_zero(mask))];
+    std::sort(row.begin(), row.end());
+    built.rows.push_back(row);
+  }
+  std::sort(built.rows.begin() + static_cast<std::ptrdiff_t>(built.keptRows), built.rows.end());
+  // The kept rows as they were given.
+  std::copy(request.keep.begin(), request.keep.end(), built.rows.begin());
+
+  // The proof, by the analysis's exact count over all the player's numbers: the guarantee,
+  // and the matrix shown beside it.
+  const SystemTables proof(streamOf(built.rows), request.numbers);
+  if (holesIn(proof, t, m) != 0) throw std::logic_error("buildSystem: the rows do not give the guarantee");
+  built.matrix = proof.guarantees();
+  return built;
+}
+
+}  // namespace core

@@ -1,0 +1,120 @@
+#include "core/history/draw_dates.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+
+#include "core/history/draw_directories.h"
+#include "host/read_file.h"
+
+namespace core {
+
+using namespace host;
+
+namespace {
+
+constexpr std::size_t kFields = 11;
+
+std::optional<int> number(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || text.size() > 9 || ec != std::errc() || end != text.data() + text.size() || value < 0)
+    return std::nullopt;
+  return value;
+}
+
+std::optional<DrawDay> isoDay(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  auto y = number(text.substr(0, 4)), m = number(text.substr(5, 2)), d = number(text.substr(8, 2));
+  if (!y || !m || !d) return std::nullopt;
+  const DrawDay day = std::chrono::year{*y} / std::chrono::month{static_cast<unsigned>(*m)} /
+                      std::chrono::day{static_cast<unsigned>(*d)};
+  if (!day.ok()) return std::nullopt;
+  return day;
+}
+
+std::optional<std::pair<DrawKey, DrawDateEntry>> entryOf(std::string_view line) {
+  std::vector<std::string_view> f;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = line.find(';', start);
+    f.push_back(line.substr(start, end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  if (f.size() != kFields) return std::nullopt;
+  auto dir = std::find_if(kDrawDirectories.begin(), kDrawDirectories.end(),
+                          [&](const DrawDirectory& d) { return d.name == f[0]; });
+  auto year = number(f[1]), week = number(f[2]);
+  auto day = isoDay(f[3]);
+  if (dir == kDrawDirectories.end() || !year || !week || *week < 1 || *week > kMostDrawsPerYear || !day)
+    return std::nullopt;
+  DrawDateEntry entry{*day, std::nullopt, {}};
+  if (!f[4].empty()) {
+    entry.superzahl = number(f[4]);
+    if (!entry.superzahl || *entry.superzahl > 9) return std::nullopt;
+  }
+  for (std::size_t k = 0; k < entry.numbers.size(); ++k) {
+    auto x = number(f[5 + k]);
+    if (!x || *x < 1 || *x > kHighestNumber) return std::nullopt;
+    entry.numbers[k] = *x;
+  }
+  if (!std::is_sorted(entry.numbers.begin(), entry.numbers.end()) ||
+      std::adjacent_find(entry.numbers.begin(), entry.numbers.end()) != entry.numbers.end())
+    return std::nullopt;
+  return std::pair{DrawKey{static_cast<std::size_t>(dir - kDrawDirectories.begin()), *year, *week}, entry};
+}
+
+}  // namespace
+
+const DrawDateEntry* DrawDates::find(const DrawKey& key, const Draw& fileDraw) const {
+  auto it = entries.find(key);
+  if (it == entries.end() || !sameNumbers(it->second.numbers, fileDraw)) return nullptr;
+  return &it->second;
+}
+
+DrawDates readDrawDates(std::string_view bytes) {
+  DrawDates dates;
+  int lineNumber = 0;
+  for (std::size_t start = 0; start < bytes.size();) {
+    ++lineNumber;
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (lineNumber == 1 && line == kDrawDatesHeader) continue;
+    if (line.empty()) continue;
+    if (auto entry = entryOf(line))
+      dates.entries[entry->first] = entry->second;
+    else
+      dates.badLines.push_back(lineNumber);
+  }
+  return dates;
+}
+
+std::string drawDatesText(const DrawDates& dates) {
+  std::string text = std::string(kDrawDatesHeader) + "\n";
+  for (const auto& [key, entry] : dates.entries) {
+    text += std::string(kDrawDirectories[key.dir].name) + ";" + std::to_string(key.year) + ";" +
+            std::to_string(key.week) + ";" + isoDate(entry.day) + ";" +
+            (entry.superzahl ? std::to_string(*entry.superzahl) : "");
+    for (int x : entry.numbers) text += ";" + std::to_string(x);
+    text += "\n";
+  }
+  return text;
+}
+
+std::filesystem::path drawDatesFile(const std::filesystem::path& programDir) {
+  return programDir / std::string(kDrawDatesFileName);
+}
+
+DrawDates loadDrawDates(const std::filesystem::path& programDir, std::error_code* failure) {
+  std::string bytes;
+  std::error_code e = readRegularFile(drawDatesFile(programDir), bytes);
+  if (e.value() == ENOENT) e.clear();
+  if (failure) *failure = e;
+  if (e) return {};
+  return readDrawDates(bytes);
+}
+
+}  // namespace core

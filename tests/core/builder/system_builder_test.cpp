@@ -1,0 +1,242 @@
+// The system builder: its systems checked by a plain brute force over every m-set beside the
+// analysis's count, the Steiner systems checked to be Steiner systems, the composition by
+// parts checked part by part, and the same seed and steps giving the same rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "core/builder/known_designs.h"
+#include "core/builder/system_builder.h"
+#include "core/systems/system_analysis.h"
+
+using namespace core;
+
+namespace {
+
+using Bits = std::uint64_t;
+
+Bits bitsOf(const LottoRow& row) {
+  Bits b = 0;
+  for (int x : row) b |= Bits{1} << x;
+  return b;
+}
+
+// Every m-set of `numbers` against every row: the m-sets without a row of t of them.
+std::uint64_t bruteHoles(const std::vector<LottoRow>& rows, const std::vector<int>& numbers, int t, int m) {
+  std::vector<Bits> masks;
+  for (const LottoRow& r : rows) masks.push_back(bitsOf(r));
+  const int v = static_cast<int>(numbers.size());
+  std::uint64_t holes = 0;
+  for (std::uint64_t set = 0; set < (std::uint64_t{1} << v); ++set) {
+    if (std::popcount(set) != m) continue;
+    Bits drawn = 0;
+    for (int i = 0; i < v; ++i)
+      if (set >> i & 1) drawn |= Bits{1} << numbers[static_cast<std::size_t>(i)];
+    holes += std::none_of(masks.begin(), masks.end(), [&](Bits row) { return std::popcount(row & drawn) >= t; });
+  }
+  return holes;
+}
+
+std::vector<int> range(int from, int to) {
+  std::vector<int> out;
+  for (int x = from; x <= to; ++x) out.push_back(x);
+  return out;
+}
+
+BuildRequest request(std::vector<int> numbers, std::vector<int> bank, int t, int m) {
+  BuildRequest r;
+  r.numbers = std::move(numbers);
+  r.bank = std::move(bank);
+  r.t = t;
+  r.m = m;
+  r.steps = 3000;
+  r.seed = 7;
+  return r;
+}
+
+struct SmallCase {
+  const char* name;
+  std::vector<int> numbers, bank;
+  int t, m;
+};
+
+class SmallSystems : public ::testing::TestWithParam<SmallCase> {};
+
+TEST_P(SmallSystems, GiveTheirGuaranteeByBruteForce) {
+  const SmallCase& c = GetParam();
+  const BuiltSystem built = buildSystem(request(c.numbers, c.bank, c.t, c.m));
+  ASSERT_FALSE(built.rows.empty());
+  std::vector<int> others;
+  std::set_difference(c.numbers.begin(), c.numbers.end(), c.bank.begin(), c.bank.end(), std::back_inserter(others));
+  EXPECT_EQ(bruteHoles(built.rows, others, c.t, c.m), 0u);
+  EXPECT_EQ(bruteHoles(built.rows, c.numbers, c.t, c.m), 0u);
+  EXPECT_EQ(guaranteeHoles(built.rows, c.numbers, c.t, c.m), 0u);
+  const GuaranteeMatrix g = guaranteeMatrix(built.rows);
+  if (c.m >= kLowestDrawn && static_cast<std::size_t>(g.poolSize) == c.numbers.size()) {
+    EXPECT_GE(g.guaranteed(c.m), c.t);
+  }
+  EXPECT_GE(static_cast<int>(built.rows.size()), built.lowerBound);
+  for (const LottoRow& row : built.rows) {
+    EXPECT_TRUE(std::is_sorted(row.begin(), row.end()));
+    EXPECT_EQ(std::adjacent_find(row.begin(), row.end()), row.end());
+    for (int x : row) EXPECT_TRUE(std::binary_search(c.numbers.begin(), c.numbers.end(), x)) << x;
+    for (int b : c.bank) EXPECT_TRUE(std::binary_search(row.begin(), row.end(), b)) << "Bankzahl " << b;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SmallSystems,
+    ::testing::Values(SmallCase{"eight_2w3", range(1, 8), {}, 2, 3}, SmallCase{"ten_3w3", range(1, 10), {}, 3, 3},
+                      SmallCase{"ten_3w4", range(1, 10), {}, 3, 4}, SmallCase{"eleven_4w5", range(11, 21), {}, 4, 5},
+                      SmallCase{"twelve_3w6", {3, 7, 9, 11, 17, 21, 23, 28, 33, 38, 42, 47}, {}, 3, 6},
+                      SmallCase{"ten_bank_3w4", range(1, 10), {4}, 3, 4},
+                      SmallCase{"twelve_two_banks_2w2", range(30, 41), {31, 40}, 2, 2},
+                      SmallCase{"nine_5w6", range(41, 49), {}, 5, 6}),
+    [](const ::testing::TestParamInfo<SmallCase>& each) { return std::string(each.param.name); });
+
+// Every s-set of the indices in exactly `times` rows.
+void expectEverySetOnce(const std::vector<RowBits>& rows, int v, int s) {
+  for (std::uint64_t set = 0; set < (std::uint64_t{1} << v); ++set) {
+    if (std::popcount(set) != s) continue;
+    const auto holding = std::count_if(rows.begin(), rows.end(), [&](RowBits row) { return (row & set) == set; });
+    ASSERT_EQ(holding, 1) << "set " << set;
+  }
+}
+
+TEST(KnownDesigns, AreSteinerSystems) {
+  const auto s5612 = steinerSystem5612();
+  EXPECT_EQ(s5612.size(), 132u);
+  for (RowBits row : s5612) EXPECT_EQ(std::popcount(row), 6);
+  expectEverySetOnce(s5612, 12, 5);
+  const auto s3622 = steinerSystem3622();
+  EXPECT_EQ(s3622.size(), 77u);
+  for (RowBits row : s3622) EXPECT_EQ(std::popcount(row), 6);
+  expectEverySetOnce(s3622, 22, 3);
+  const auto s3626 = steinerSystem3626();
+  EXPECT_EQ(s3626.size(), 130u);
+  for (RowBits row : s3626) EXPECT_EQ(std::popcount(row), 6);
+  expectEverySetOnce(s3626, 26, 3);
+}
+
+// Every 4 of the 27 numbers meet a row of the design in at least 3.
+TEST(KnownDesigns, LottoDesignOverTwentySevenGivesThreeOfFour) {
+  constexpr int kNumbers = 27;
+  auto rows = lottoDesign27643();
+  EXPECT_EQ(rows.size(), 86u);
+  for (RowBits row : rows) {
+    EXPECT_EQ(std::popcount(row), 6);
+    EXPECT_LT(row, RowBits{1} << kNumbers);
+  }
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(std::adjacent_find(rows.begin(), rows.end()), rows.end());
+  std::uint64_t holes = 0;
+  for (int a = 0; a < kNumbers; ++a)
+    for (int b = a + 1; b < kNumbers; ++b)
+      for (int c = b + 1; c < kNumbers; ++c)
+        for (int d = c + 1; d < kNumbers; ++d) {
+          const RowBits set = RowBits{1} << a | RowBits{1} << b | RowBits{1} << c | RowBits{1} << d;
+          holes += std::none_of(rows.begin(), rows.end(), [&](RowBits row) { return std::popcount(row & set) >= 3; });
+        }
+  EXPECT_EQ(holes, 0u);
+}
+
+TEST(SystemBuilder, TakesTheSteinerSystemsWhereTheyFit) {
+  const BuiltSystem s12 = buildSystem(request(range(1, 12), {}, 5, 5));
+  EXPECT_EQ(s12.rows.size(), 132u);
+  EXPECT_EQ(s12.lowerBound, 132);
+  const BuiltSystem s22 = buildSystem(request(range(20, 41), {}, 3, 3));
+  EXPECT_EQ(s22.rows.size(), 77u);
+  EXPECT_EQ(s22.lowerBound, 77);
+  EXPECT_EQ(bruteHoles(s22.rows, range(20, 41), 3, 3), 0u);
+}
+
+// 26 numbers 3 wenn 4: the design over 27 without its last number, proven by brute force.
+TEST(SystemBuilder, TakesTheTwentySevenNumberDesignForOneNumberFewer) {
+  const std::vector<int> numbers = range(20, 45);
+  const BuiltSystem built = buildSystem(request(numbers, {}, 3, 4));
+  EXPECT_NE(built.method.find("über 27 Zahlen), 1 Zahl ersetzt"), std::string::npos) << built.method;
+  EXPECT_EQ(built.rows.size(), 85u);  // one row of the 86 is spare without the number
+  EXPECT_EQ(bruteHoles(built.rows, numbers, 3, 4), 0u);
+}
+
+// 3 wenn 6 over all 49: 3 wenn 3 over 22 numbers and 3 wenn 4 over the other 27. Each part is
+// checked by brute force on its own; the count over all 49 numbers checks the whole.
+TEST(SystemBuilder, ComposesPartsForThreeOfSixOverAll) {
+  BuildRequest r = request(range(1, 49), {}, 3, 6);
+  r.steps = 2000;
+  const BuiltSystem built = buildSystem(r);
+  EXPECT_NE(built.method.find("Zerlegung 22 + 27"), std::string::npos) << built.method;
+  const std::vector<int> first = range(1, 22), second = range(23, 49);
+  std::vector<LottoRow> a, b;
+  for (const LottoRow& row : built.rows) {
+    const bool inA = std::all_of(row.begin(), row.end(), [](int x) { return x <= 22; });
+    const bool inB = std::all_of(row.begin(), row.end(), [](int x) { return x >= 23; });
+    ASSERT_TRUE(inA || inB);
+    (inA ? a : b).push_back(row);
+  }
+  EXPECT_EQ(a.size(), 77u);
+  EXPECT_EQ(b.size(), 86u);  // 163 in all, as published
+  EXPECT_EQ(bruteHoles(a, first, 3, 3), 0u);
+  EXPECT_EQ(bruteHoles(b, second, 3, 4), 0u);
+  EXPECT_EQ(guaranteeHoles(built.rows, range(1, 49), 3, 6), 0u);
+}
+
+// 4 wenn 6 over 18 numbers starts from the numbers in six groups of three, a row for every two
+// groups; those 15 rows stay and the search adds the rest.
+TEST(SystemBuilder, StartsFourOfSixOverEighteenFromGroupsOfThree) {
+  const std::vector<int> numbers = range(30, 47);
+  const BuiltSystem built = buildSystem(request(numbers, {}, 4, 6));
+  EXPECT_NE(built.method.find("Gruppen zu je 3"), std::string::npos) << built.method;
+  for (int i = 0; i < 6; ++i)
+    for (int j = i + 1; j < 6; ++j) {
+      const LottoRow pair{30 + 3 * i, 31 + 3 * i, 32 + 3 * i, 30 + 3 * j, 31 + 3 * j, 32 + 3 * j};
+      EXPECT_NE(std::find(built.rows.begin(), built.rows.end(), pair), built.rows.end()) << i << "," << j;
+    }
+  EXPECT_EQ(bruteHoles(built.rows, numbers, 4, 6), 0u);
+}
+
+TEST(SystemBuilder, SameSeedAndStepsOnOneThreadGiveTheSameRows) {
+  BuildRequest r = request(range(1, 14), {}, 4, 5);
+  const auto first = buildSystem(r).rows;
+  EXPECT_EQ(buildSystem(r).rows, first);
+  r.seed = 8;
+  const auto other = buildSystem(r).rows;
+  EXPECT_EQ(guaranteeHoles(other, range(1, 14), 4, 5), 0u);
+}
+
+TEST(SystemBuilder, KeepsGivenRowsAndClosesTheirHoles) {
+  BuildRequest r = request(range(1, 10), {}, 3, 3);
+  r.keep = {{1, 2, 3, 4, 5, 6}, {5, 6, 7, 8, 9, 10}};
+  const BuiltSystem built = buildSystem(r);
+  ASSERT_GE(built.rows.size(), 3u);
+  EXPECT_EQ(built.keptRows, 2u);
+  EXPECT_EQ(built.rows[0], r.keep[0]);
+  EXPECT_EQ(built.rows[1], r.keep[1]);
+  EXPECT_EQ(bruteHoles(built.rows, range(1, 10), 3, 3), 0u);
+}
+
+TEST(SystemBuilder, StopFlagEndsWithAProvenSystem) {
+  std::atomic<bool> stop{true};
+  BuildRequest r = request(range(1, 16), {}, 4, 4);
+  r.steps = 0;
+  r.seconds = 30;
+  r.stop = &stop;
+  const BuiltSystem built = buildSystem(r);
+  EXPECT_TRUE(built.cutShort);
+  EXPECT_EQ(bruteHoles(built.rows, range(1, 16), 4, 4), 0u);
+}
+
+TEST(LowerBounds, SchoenheimForCoveringsAndACountOtherwise) {
+  EXPECT_EQ(lowerBoundOf(12, 6, 3, 3), 14);
+  EXPECT_EQ(lowerBoundOf(22, 6, 3, 3), 77);
+  EXPECT_EQ(lowerBoundOf(12, 6, 5, 5), 132);
+  EXPECT_EQ(lowerBoundOf(10, 6, 4, 4), 19);
+  // 13,983,816 draws, each row meets 260,624 of them in three numbers or more.
+  EXPECT_EQ(lowerBoundOf(49, 6, 3, 6), 54);
+  EXPECT_EQ(publishedSize(49, 6, 3, 6)->rows, 163);
+  EXPECT_EQ(publishedSize(20, 6, 4, 6)->rows, 66);
+  EXPECT_FALSE(publishedSize(30, 6, 3, 6).has_value());
+}
+
+}  // namespace
