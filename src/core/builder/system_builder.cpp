@@ -31,8 +31,9 @@ std::string guaranteeName(int t, int m) { return std::to_string(t) + " wenn " + 
 std::string rowsText(std::size_t rows) { return std::to_string(rows) + (rows == 1 ? " Reihe" : " Reihen"); }
 
 // Whether the local search runs over the whole problem at its full speed.
+constexpr std::uint64_t kQuickEntries = 48'000'000;
 bool quickSearch(int v, int k, int t, int m) {
-  constexpr std::uint64_t kQuickEntries = 48'000'000, kQuickMSets = 4'000'000;
+  constexpr std::uint64_t kQuickMSets = 4'000'000;
   return binomial(v, t) * binomial(v - t, m - t) <= kQuickEntries && binomial(v, m) <= kQuickMSets && v >= k;
 }
 
@@ -89,9 +90,10 @@ std::vector<RowBits> withoutSurplus(const std::vector<RowBits>& rows, int from, 
 
 // The smallest of the known designs for the case: one for exactly these numbers, one that
 // gives more (more hits, or as many when fewer numbers are drawn), or one over more numbers
-// less the surplus numbers. `leanest`: its spare rows left out, where the search's bookkeeping
-// fits (else the rows as they are, a size never exceeded).
-std::optional<Design> designFor(int v, int k, int t, int m, bool leanest) {
+// less the surplus numbers; its spare rows left out where the search's bookkeeping takes at most
+// `spareCheckEntries` entries.
+constexpr std::uint64_t kQuickCheckEntries = 200'000;  // while a composition is chosen
+std::optional<Design> designFor(int v, int k, int t, int m, std::uint64_t spareCheckEntries = kQuickEntries) {
   std::optional<Design> best;
   const auto designs = knownDesigns();
   for (std::size_t i = 0; i < designs.size(); ++i) {
@@ -99,17 +101,16 @@ std::optional<Design> designFor(int v, int k, int t, int m, bool leanest) {
     if (d.k != k || d.t < t || d.m > m || d.v < v) continue;
     Design design{d.v == v ? rowsOf(i) : withoutSurplus(rowsOf(i), d.v, d.v - v, k), d.name};
     const bool asAsked = d.v == v && d.t == t && d.m == m;
-    if (!asAsked) {
-      design.name += " (" + guaranteeName(d.t, d.m) + " über " + std::to_string(d.v) + " Zahlen)";
-      if (d.v > v) {
-        const int surplus = d.v - v;
-        design.name += ", " + std::to_string(surplus) + (surplus == 1 ? " Zahl" : " Zahlen") + " ersetzt";
-      }
-      if (leanest && quickSearch(v, k, t, m)) {
-        const std::size_t before = design.rows.size();
-        design.rows = withoutSpareRows({v, k, t, m}, design.rows);
-        if (design.rows.size() < before) design.name += ", " + rowsText(before - design.rows.size()) + " überzählig";
-      }
+    if (d.t != t || d.m != m) design.name += " (" + guaranteeName(d.t, d.m) + ")";
+    if (d.v > v) {
+      const int surplus = d.v - v;
+      design.name += " über " + std::to_string(d.v) + " Zahlen, " + std::to_string(surplus) +
+                     (surplus == 1 ? " Zahl" : " Zahlen") + " ersetzt";
+    }
+    if (!asAsked && quickSearch(v, k, t, m) && binomial(v, t) * binomial(v - t, m - t) <= spareCheckEntries) {
+      const std::size_t before = design.rows.size();
+      design.rows = withoutSpareRows({v, k, t, m}, design.rows);
+      if (design.rows.size() < before) design.name += ", " + rowsText(before - design.rows.size()) + " überzählig";
     }
     if (!best || design.rows.size() < best->rows.size()) best = std::move(design);
   }
@@ -184,28 +185,21 @@ class Planner {
  public:
   Planner(int k, int t) : k_(k), t_(t) {}
 
-  // The best way known for a part of v numbers with "t wenn a" (a >= t).
-  std::optional<Part> bestPart(int v, int a) {
+  // The best way known for a part of v numbers with "t wenn a" (a >= t): built without a search,
+  // or also by a search that aims at the published size.
+  std::optional<Part> bestPart(int v, int a, bool bySearch) {
     const auto key = std::make_pair(v, a);
-    if (auto at = memo_.find(key); at != memo_.end()) return at->second;
-    std::optional<Part> best;
-    if (v >= t_ && v <= k_) {
-      if (a == t_) best = Part{v, a, Way::OneRow, 1};  // one row holds every number of the part
-    } else if (v > k_) {
-      if (auto design = designFor(v, k_, t_, a, false))
-        best = Part{v, a, Way::Design, static_cast<int>(design->rows.size())};
-      const auto known = publishedSize(v, k_, t_, a);
-      if (known && v <= kTablesTop && quickSearch(v, k_, t_, a) && (!best || known->rows < best->rows))
-        best = Part{v, a, Way::Search, known->rows};
-    }
-    memo_.emplace(key, best);
-    return best;
+    auto at = memo_.find(key);
+    if (at == memo_.end()) at = memo_.emplace(key, waysOf(v, a)).first;
+    const auto& [built, searched] = at->second;
+    if (bySearch && searched && (!built || searched->rows < built->rows)) return searched;
+    return built;
   }
 
   // The composition of v numbers for "t wenn m" with the fewest rows known, in two or more
   // parts, by a dynamic programme over the numbers used and the drawn numbers left to the
   // pigeonhole.
-  std::optional<Plan> composition(int v, int m) {
+  std::optional<Plan> composition(int v, int m, bool bySearch) {
     constexpr int kUnknown = std::numeric_limits<int>::max();
     struct Cell {
       int rows = kUnknown;
@@ -229,7 +223,7 @@ class Planner {
           for (int a = t_; a <= std::min(m, size); ++a) {
             const int after = s + std::min(size, a - 1);
             if (after > slack) break;
-            if (const auto part = bestPart(size, a)) relax(used, s, used + size, after, *part);
+            if (const auto part = bestPart(size, a, bySearch)) relax(used, s, used + size, after, *part);
           }
         }
       }
@@ -252,8 +246,21 @@ class Planner {
   }
 
  private:
+  std::pair<std::optional<Part>, std::optional<Part>> waysOf(int v, int a) const {
+    std::optional<Part> built, searched;
+    if (v >= t_ && v <= k_) {
+      if (a == t_) built = Part{v, a, Way::OneRow, 1};  // one row holds every number of the part
+    } else if (v > k_) {
+      if (auto design = designFor(v, k_, t_, a, kQuickCheckEntries))
+        built = Part{v, a, Way::Design, static_cast<int>(design->rows.size())};
+      const auto known = publishedSize(v, k_, t_, a);
+      if (known && v <= kTablesTop && quickSearch(v, k_, t_, a)) searched = Part{v, a, Way::Search, known->rows};
+    }
+    return {built, searched};
+  }
+
   int k_, t_;
-  std::map<std::pair<int, int>, std::optional<Part>> memo_;
+  std::map<std::pair<int, int>, std::pair<std::optional<Part>, std::optional<Part>>> memo_;
 };
 
 // The time left shared out between the searches still to run.
@@ -279,16 +286,17 @@ struct Worker {
     switch (part.way) {
       case Way::NoRows: return {{}, "keine Reihe"};
       case Way::OneRow: return {{allOf(part.v)}, "eine Reihe"};
-      case Way::Design: return std::move(*designFor(part.v, k, t, part.a, true));
+      case Way::Design: return std::move(*designFor(part.v, k, t, part.a));
       case Way::Search: break;
     }
     return searchPart(part.v, part.a, k, t, {}, threads, seed, shareOf(limits, searchesLeft), progress);
   }
 
-  // The parts on consecutive indices, each built on its own; a row of a part of fewer than k
-  // numbers is filled from the other parts.
-  Design build(const Plan& plan, bool wholeSearchAfter) const {
-    int searchesLeft = wholeSearchAfter ? 1 : 0;
+  // The parts on consecutive indices, each built on its own, the searched ones sharing the time
+  // left (what they leave goes to a search over all the numbers); a row of a part of fewer than
+  // k numbers is filled from the other parts.
+  Design build(const Plan& plan) const {
+    int searchesLeft = 0;
     for (const Part& part : plan.parts) searchesLeft += part.way == Way::Search;
     std::vector<RowBits> rows;
     std::vector<std::string> names;
@@ -333,15 +341,17 @@ struct Worker {
     }
     if (v <= k) return {{allOf(v)}, "eine Reihe"};
     const auto target = static_cast<std::size_t>(targetOf(v, k, t, m));
-    std::optional<Design> best = designFor(v, k, t, m, true);
+    std::optional<Design> best = designFor(v, k, t, m);
     auto above = [&] { return !best || best->rows.size() > target; };
-    if (above()) {
-      Planner planner(k, t);
-      if (auto plan = planner.composition(v, m); plan && (!best || static_cast<std::size_t>(plan->rows) < best->rows.size())) {
-        const bool wholeAfter = quickSearch(v, k, t, m) && static_cast<std::size_t>(plan->rows) > target;
-        Design composed = build(*plan, wholeAfter);
-        if (!best || composed.rows.size() < best->rows.size()) best = std::move(composed);
-      }
+    // First the composition built without a search, then one with searched parts where their
+    // published sizes promise fewer rows.
+    Planner planner(k, t);
+    for (const bool bySearch : {false, true}) {
+      if (!above() || stopped()) break;
+      const auto plan = planner.composition(v, m, bySearch);
+      if (!plan || (best && static_cast<std::size_t>(plan->rows) >= best->rows.size())) continue;
+      Design composed = build(*plan);
+      if (!best || composed.rows.size() < best->rows.size()) best = std::move(composed);
     }
     if (!best || (above() && quickSearch(v, k, t, m) && !stopped())) {
       Design searched = searchPart(v, m, k, t, {}, threads, seed, limits, progress);
