@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "companion/command_table.h"
-#include "companion/report_files.h"
+#include "companion/services/system_analyses.h"
 
 using namespace core;
 
@@ -16,16 +16,7 @@ struct BerichtOptions {
   std::optional<int> number;
 };
 
-void showReport(ToolRun& run, const BerichtOptions& o) {
-  const StoredReports file = readStoredReports(run.driveC, o.name);
-  if (!o.number) {
-    run.out << reportAsUtf8(file.bytes);
-    return;
-  }
-  if (*o.number < 1) throw ToolError("keine Berichtsnummer: " + std::to_string(*o.number) + " (ab 1)");
-  const SystemReport& r = chooseReport(file, *o.number);
-  run.out << reportAsUtf8(std::string_view(file.bytes).substr(r.begin, r.end - r.begin));
-}
+void showReport(ToolRun& run, const BerichtOptions& o) { run.out << storedReportText(run.driveC, o.name, o.number); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@ constexpr ToolCommand kCommands[] = {
     {"rueckblick", "Ein System über die gespeicherten Ziehungen", declareRueckblick},
     {"statistik", "Häufigkeit und Lücken der Zahlen, Klassen, Test", declareStatistik},
     {"verkuerzen", "Wenige Reihen mit Garantie \"T wenn M\" bauen", declareVerkuerzen},
+    {"schein", "Reihen auf Lottoscheinen: Text, PDF oder PNG", declareSchein},
 };
 
 }  // namespace

@@ -4,10 +4,9 @@
 
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
+#include "companion/stored_years.h"
 #include "core/base/input_quote.h"
 #include "core/history/draw_archive.h"
-#include "core/history/draw_dates.h"
-#include "core/history/year_files.h"
 #include "host/atomic_file.h"
 
 using namespace core;
@@ -22,42 +21,23 @@ namespace {
 
 // The draws the program reads from every year file; a file it does not read to the end is
 // named, and only what it reads is exported.
-DrawArchive readHistory(ToolRun& run, const fs::path& program, int& partial) {
-  DrawArchive history;
-  const DrawDates dates = loadDrawDates(program);
-  for (std::size_t d = 0; d < kDrawDirectories.size(); ++d) {
-    const DrawDirectory& drawDir = kDrawDirectories[d];
-    const fs::path dir = program / drawDir.name;
-    std::error_code dirFailure;
-    const std::vector<YearFileRead> files = readYearFiles(dir, drawDir.firstYear, &dirFailure);
-    if (dirFailure) {
-      run.err << kToolName << ": " << drawDir.name << ": Verzeichnis nicht lesbar (" << reasonText(dirFailure)
-              << "), nichts davon ausgegeben\n";
+DrawArchive readHistory(ToolRun& run, int& partial) {
+  const StoredHistory stored = storedHistory(run);
+  for (const HistoryProblem& p : stored.problems) {
+    if (checkOnly(p) && p.kind != HistoryProblemKind::directoryMissing) continue;
+    run.err << kToolName << ": " << problemText(p) << "\n";
+    // A draw directory or year file not wholly exported; what the date file lacks is only named.
+    if (p.kind == HistoryProblemKind::datesUnreadable || p.kind == HistoryProblemKind::dateDisagrees ||
+        p.kind == HistoryProblemKind::dateTwice || p.kind == HistoryProblemKind::quotasUnreadable)
+      run.status = kDoneInPart;
+    else
       ++partial;
-    }
-    for (const YearFileRead& file : files) {
-      const std::string where = std::string(drawDir.name) + "/" + std::to_string(file.year);
-      if (file.failure) {
-        run.err << kToolName << ": " << where << ": nicht lesbar (" << reasonText(file.failure)
-                << "), nicht ausgegeben\n";
-        ++partial;
-        continue;
-      }
-      const DrawFileContents& contents = file.contents;
-      if (contents.unreadText || contents.numbers.size() % kRowNumbers != 0) {
-        run.err << kToolName << ": " << where << ": nur die ersten "
-                << counted(contents.completeDraws(), "Ziehung", "Ziehungen")
-                << " ausgegeben; das Programm liest die Datei nicht weiter (pruefen nennt die Zeile)\n";
-        ++partial;
-      }
-      for (int week = 1; week <= contents.completeDraws(); ++week) {
-        // The day by the calendar; the Superzahl from the date file while it holds this draw.
-        ArchiveDraw draw{contents.draw(week), drawDay(d, file.year, week), std::nullopt};
-        if (const DrawDateEntry* entry = dates.find({d, file.year, week}, draw.numbers))
-          draw.superzahl = entry->superzahl;
-        history.years[d][file.year][week] = draw;
-      }
-    }
+  }
+  DrawArchive history;
+  for (const StoredDraw& d : stored.draws) {
+    // The archive form holds the calendar's days only: import places a dated draw by them.
+    ArchiveDraw draw{d.numbers, d.dayFromCalendar ? d.day : std::nullopt, d.superzahl};
+    history.years[drawTypeIndex(d.type)][d.year][d.week] = draw;
   }
   return history;
 }
@@ -88,7 +68,7 @@ void exportHistory(ToolRun& run, const ExportOptions& o) {
     throw ToolError("--form: \"" + quotedInput(o.form) + "\" ist keine Form (export oder archiv)");
   const fs::path program = installedProgramDirectory(run);
   int partial = 0;
-  const DrawArchive history = readHistory(run, program, partial);
+  const DrawArchive history = readHistory(run, partial);
   const std::string text = o.form == "archiv" ? archiveText(history) : exportText(history);
   if (o.file.empty() || o.file == "-")
     run.out << text;

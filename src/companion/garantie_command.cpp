@@ -1,9 +1,11 @@
-// garantie: the guarantee matrix of a system, and on request its holes.
+// garantie: the guarantee matrix of a system, and on request its holes. Results on standard
+// output; the progress of a long build on standard error.
 #include <memory>
-#include <regex>
 
 #include "companion/command_table.h"
 #include "companion/guarantee_table.h"
+#include "companion/progress.h"
+#include "companion/services/system_analyses.h"
 #include "companion/system_choice.h"
 #include "companion/text_table.h"
 #include "core/systems/system_analysis.h"
@@ -23,30 +25,8 @@ struct GarantieOptions {
   bool csv = false;
 };
 
-// The holes asked for: t hits when m are drawn; t = 0 for none.
-struct HolesAsked {
-  int t = 0, m = 0;
-};
-
-// "4 wenn 5" (or "4wenn5").
-HolesAsked holesAsked(const std::string& text, int poolSize) {
-  static const std::regex form(R"(\s*([0-9]+)\s*wenn\s*([0-9]+)\s*)");
-  std::smatch match;
-  if (std::regex_match(text, match, form) && match[1].length() <= 2 && match[2].length() <= 2) {
-    const int t = std::stoi(match[1].str()), m = std::stoi(match[2].str());
-    if (t >= kLowestHits && t <= m && m >= kLowestDrawn && m <= kDrawSize) {
-      if (m > poolSize)
-        throw ToolError("--luecken: " + std::to_string(m) + " gezogene Zahlen, das System hat nur " +
-                        std::to_string(poolSize));
-      return {t, m};
-    }
-  }
-  throw ToolError("--luecken: \"" + text +
-                  "\" ist nicht \"T wenn M\" mit 2 <= T <= M, 3 <= M <= 6 (etwa \"4 wenn 5\")");
-}
-
-void printHoles(ToolRun& run, const SystemTables& tables, const GarantieOptions& o, int t, int m) {
-  const Holes holes = tables.holes(m, t, o.first);
+void printHoles(ToolRun& run, const GuaranteeAnalysis& a, const GarantieOptions& o, const HolesAsked& asked) {
+  const Holes& holes = a.holes;
   if (o.csv) {
     TextTable table;
     table.csvHeader = {"nr", "zahlen", "luecken_gesamt"};
@@ -56,9 +36,9 @@ void printHoles(ToolRun& run, const SystemTables& tables, const GarantieOptions&
     printTable(run.out, table, true);
     return;
   }
-  run.out << "\nLücken von \"" << guaranteeText(t, m) << "\": " << groupedCount(holes.count) << " von "
-          << groupedCount(binomial(static_cast<int>(tables.pool().size()), m)) << " Fällen ohne eine Reihe mit " << t
-          << " Richtigen";
+  run.out << "\nLücken von \"" << guaranteeText(asked.t, asked.m) << "\": " << groupedCount(holes.count) << " von "
+          << groupedCount(binomial(static_cast<int>(a.pool.size()), asked.m)) << " Fällen ohne eine Reihe mit "
+          << asked.t << " Richtigen";
   if (holes.count == 0) {
     run.out << "\n";
     return;
@@ -68,24 +48,26 @@ void printHoles(ToolRun& run, const SystemTables& tables, const GarantieOptions&
 }
 
 void showGuarantees(ToolRun& run, const GarantieOptions& o) {
-  const ChosenSystem system = loadSystem(*o.system, run.driveC);
-  const SystemTables tables = tablesOf(system, run);
-  const std::vector<int>& pool = tables.pool();
-  HolesAsked asked;
-  if (!o.holes.empty()) asked = holesAsked(o.holes, static_cast<int>(pool.size()));
-  if (o.csv && asked.t != 0) {
-    printHoles(run, tables, o, asked.t, asked.m);
+  GuaranteeQuestion question;
+  if (!o.holes.empty()) question.holes = holesAsked(o.holes);
+  question.firstHoles = o.first;
+  const HolesAsked& asked = question.holes;
+  // CSV with holes is the list of holes alone.
+  question.matrix = !(o.csv && asked.t != 0);
+  ProgressLine progress(run, "rechnet");
+  const GuaranteeAnalysis a = analyseGuarantees(*o.system, run.driveC, question, progress.sink());
+  if (!question.matrix) {
+    printHoles(run, a, o, asked);
     return;
   }
-  const GuaranteeMatrix g = tables.guarantees();
   if (!o.csv) {
-    run.out << "System: " << system.description << "\n";
-    run.out << "Zahlen der Reihen: " << pool.size()
-            << (pool.size() == kHighestNumber ? " (alle)" : " (" + numbersText(pool) + ")") << "\n\n";
+    run.out << "System: " << a.description << "\n";
+    run.out << "Zahlen der Reihen: " << a.pool.size()
+            << (a.pool.size() == kHighestNumber ? " (alle)" : " (" + numbersText(a.pool) + ")") << "\n\n";
     run.out << "Anteil der Fälle (m der Zahlen gezogen), in denen eine Reihe mindestens t Richtige hat:\n";
   }
-  printTable(run.out, matrixTable(g), o.csv);
-  if (asked.t != 0) printHoles(run, tables, o, asked.t, asked.m);
+  printTable(run.out, matrixTable(a.matrix), o.csv);
+  if (asked.t != 0) printHoles(run, a, o, asked);
 }
 
 }  // namespace

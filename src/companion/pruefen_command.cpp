@@ -1,15 +1,15 @@
 // pruefen: every year file whose draws the program cannot read to the end, every year up to
 // this one whose file is missing, the draws missing since the last one stored, and the entries
 // of the date file that no longer fit their year file.
+#include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
-#include "core/history/draw_archive.h"
-#include "core/history/draw_dates.h"
-#include "core/history/year_files.h"
+#include "companion/stored_years.h"
+#include "core/history/draw_calendar.h"
+#include "core/history/stored_history.h"
 
 using namespace core;
 
@@ -17,115 +17,99 @@ namespace companion {
 
 using namespace host;
 
-namespace fs = std::filesystem;
-
 namespace {
 
-using YearKey = std::pair<std::size_t, int>;
-using YearContents = std::map<YearKey, DrawFileContents>;
-
-// The draws the calendar holds after the last stored one, up to today.
-bool nameMissingDraws(ToolRun& run, std::size_t d, const YearContents& years) {
-  for (auto it = years.rbegin(); it != years.rend(); ++it) {
-    if (it->first.first != d || it->second.completeDraws() == 0) continue;
-    const std::optional<DrawDay> last = drawDay(d, it->first.second, it->second.completeDraws());
-    if (!last) return false;
-    const DrawsBetween missing = drawsBetween(d, *last, run.today);
-    if (missing.count == 0) return false;
-    run.out << kDrawDirectories[d].name << ": " << counted(missing.count, "Ziehung", "Ziehungen") << " seit "
-            << germanDate(*missing.first) << (missing.count == 1 ? " fehlt" : " fehlen") << "\n";
-    return true;
+// The draws of one type the calendar holds up to `dueDay` that the year files lack, from the
+// first year holding a draw on: each run of missing draws as its count and first day. The draws
+// of a year file that cannot be read are missing to the program too.
+std::vector<DrawsBetween> missingDraws(DrawType type, const StoredHistory& h, DrawDay dueDay) {
+  const std::size_t d = drawTypeIndex(type);
+  std::map<int, int> stored;
+  for (const StoredDraw& draw : h.draws)
+    if (draw.type == type) stored[draw.year] = std::max(stored[draw.year], draw.week);
+  // A draw with a number twice is stored, if wrongly; it is named as such.
+  for (const HistoryProblem& p : h.problems)
+    if (p.type == type && p.kind == HistoryProblemKind::numberTwice) stored[p.year] = std::max(stored[p.year], p.week);
+  std::vector<DrawsBetween> runs;
+  if (stored.empty()) return runs;
+  const int dueYear = static_cast<int>(dueDay.year());
+  bool open = false;  // the last run reaches the end of its year
+  for (int year = stored.begin()->first; year <= dueYear; ++year) {
+    const int held = stored.count(year) != 0 ? stored[year] : 0;
+    const int due =
+        year < dueYear ? calendarWeeks(d, year) : drawsBetween(d, std::chrono::year{year - 1} / 12 / 31, dueDay).count;
+    if (due > held) {
+      if (open && held == 0)
+        runs.back().count += due;
+      else
+        runs.push_back({due - held, drawDay(d, year, held + 1)});
+    }
+    open = due > held ? due == calendarWeeks(d, year) : (open && due == 0);
   }
-  return false;
-}
-
-// Entries of the date file whose year file no longer holds their numbers in their week. The
-// entries of a year file named as not readable to the end wait for it to be mended (unix2dos
-// after an edit gives them back), so they are not named one by one.
-int nameStaleDates(ToolRun& run, const fs::path& program, const YearContents& years,
-                   const std::set<YearKey>& unreadableYears) {
-  std::error_code failure;
-  const DrawDates dates = loadDrawDates(program, &failure);
-  const std::string file(kDrawDatesFileName);
-  if (failure) {
-    run.out << file << ": nicht lesbar (" << reasonText(failure) << ")\n";
-    return 1;
-  }
-  int stale = 0;
-  for (int line : dates.badLines) {
-    run.out << file << ": Zeile " << line << ": kein Eintrag (ziehung;jahr;woche;datum;superzahl;z1..z6)\n";
-    ++stale;
-  }
-  for (const auto& [key, entry] : dates.entries) {
-    if (unreadableYears.count({key.dir, key.year}) != 0) continue;
-    auto year = years.find({key.dir, key.year});
-    const bool held = year != years.end() && key.week <= year->second.completeDraws();
-    if (held && sameNumbers(year->second.draw(key.week), entry.numbers)) continue;
-    run.out << file << ": " << kDrawDirectories[key.dir].name << "/" << key.year << " Woche " << key.week << ": "
-            << (held ? "die Jahresdatei hat andere Zahlen" : "die Jahresdatei hat diese Woche nicht")
-            << " (Datum und Superzahl gelten nicht mehr)\n";
-    ++stale;
-  }
-  return stale;
+  return runs;
 }
 
 void checkYearFiles(ToolRun& run) {
-  const fs::path program = installedProgramDirectory(run);
   int unreadable = 0;
   bool drawsMissing = false;
+  int stale = 0;
+  int quotaProblems = 0;
   const int thisYear = static_cast<int>(run.today.year());
-  YearContents years;
-  std::set<YearKey> unreadableYears;
-  for (std::size_t d = 0; d < kDrawDirectories.size(); ++d) {
-    const DrawDirectory& drawDir = kDrawDirectories[d];
-    const fs::path dir = program / drawDir.name;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) {
-      run.out << drawDir.name << ": Verzeichnis fehlt (" << dir.string() << ")\n";
-      ++unreadable;
-      continue;
-    }
-    std::error_code dirFailure;
-    const std::vector<YearFileRead> files = readYearFiles(dir, drawDir.firstYear, &dirFailure);
-    if (dirFailure) {
-      run.out << drawDir.name << ": Verzeichnis nicht lesbar (" << reasonText(dirFailure) << ")\n";
-      ++unreadable;
-      continue;
-    }
-    std::set<int> present;
-    for (const YearFileRead& file : files) {
-      present.insert(file.year);
-      years[{d, file.year}] = file.contents;
-      const std::string where = std::string(drawDir.name) + "/" + std::to_string(file.year);
-      const DrawFileContents& c = file.contents;
-      const int leftOver = static_cast<int>(c.numbers.size()) % kRowNumbers;
-      if (file.failure || c.unreadText) unreadableYears.insert({d, file.year});
-      if (file.failure) {
-        run.out << where << ": nicht lesbar (" << reasonText(file.failure) << ")\n";
-      } else if (file.link) {
-        run.out << where << ": ist ein symbolischer Link; keines der Programme schreibt hinein\n";
-      } else if (c.unreadText) {
-        run.out << where << ": Zeile " << c.stopLine << ": hier hört das Programm auf zu lesen ("
-                << counted(c.completeDraws(), "Ziehung", "Ziehungen") << " gelesen"
-                << (c.bareLineFeeds ? "; Zeilenenden LF statt CR LF: unix2dos" : "") << ")\n";
-      } else if (leftOver != 0) {
-        // A draw stored after it would be read with the numbers of this one.
-        run.out << where << ": letzte Ziehung unvollständig (" << leftOver << " von " << kRowNumbers << " Zahlen nach "
-                << counted(c.completeDraws(), "Ziehung", "Ziehungen") << ")\n";
-      } else {
-        continue;
+  const StoredHistory h = storedHistory(run);
+  const DrawDay dueDay = lastDueDay(run.today, run.timeOfDay);
+  auto name = [&](const HistoryProblem& p) { run.out << problemText(p) << "\n"; };
+  for (DrawType type : kDrawTypes) {
+    const DrawDirectory& drawDir = drawTypeOf(type);
+    bool dirRead = true;
+    for (const HistoryProblem& p : h.problems) {
+      if (p.type != type) continue;
+      switch (p.kind) {
+        case HistoryProblemKind::directoryMissing:
+        case HistoryProblemKind::directoryUnreadable: dirRead = false; [[fallthrough]];
+        case HistoryProblemKind::yearUnreadable:
+        case HistoryProblemKind::yearLink:
+        case HistoryProblemKind::yearPartlyRead:
+        case HistoryProblemKind::yearIncomplete:
+        case HistoryProblemKind::numberTwice:
+          name(p);
+          ++unreadable;
+          break;
+        default: break;
       }
-      ++unreadable;
     }
+    if (!dirRead) continue;
     // The program ends with "Datei nicht gefunden" when a year without its file is chosen.
+    const std::vector<int>& present = h.yearsPresent[drawTypeIndex(type)];
     for (int year = drawDir.firstYear; year <= thisYear; ++year) {
-      if (present.count(year) != 0) continue;
-      run.out << drawDir.name << "/" << year << ": fehlt\n";
+      if (std::find(present.begin(), present.end(), year) != present.end()) continue;
+      run.out << yearName(type, year) << ": fehlt\n";
       ++unreadable;
     }
-    if (hasCalendar(d) && nameMissingDraws(run, d, years)) drawsMissing = true;
+    if (!hasCalendar(drawTypeIndex(type))) continue;
+    for (const DrawsBetween& missing : missingDraws(type, h, dueDay)) {
+      run.out << drawDir.name << ": " << counted(static_cast<std::uint64_t>(missing.count), "Ziehung", "Ziehungen")
+              << " seit " << germanDate(*missing.first) << (missing.count == 1 ? " fehlt" : " fehlen") << "\n";
+      drawsMissing = true;
+    }
   }
-  const int stale = nameStaleDates(run, program, years, unreadableYears);
+  for (const HistoryProblem& p : h.problems) {
+    switch (p.kind) {
+      case HistoryProblemKind::datesUnreadable:
+      case HistoryProblemKind::datesBadLine:
+      case HistoryProblemKind::dateDisagrees:
+      case HistoryProblemKind::dateTwice:
+      case HistoryProblemKind::dateStale:
+        name(p);
+        ++stale;
+        break;
+      case HistoryProblemKind::quotasUnreadable:
+      case HistoryProblemKind::quotasBadLine:
+        name(p);
+        ++quotaProblems;
+        break;
+      default: break;
+    }
+  }
   if (unreadable == 0) run.out << "Alle Jahresdateien sind ganz lesbar.\n";
   if (unreadable > 0)
     run.err << kToolName << ": " << unreadable
@@ -133,9 +117,12 @@ void checkYearFiles(ToolRun& run) {
                                 : " Jahresdateien sind nicht ganz lesbar oder fehlen\n");
   if (drawsMissing) run.err << kToolName << ": Ziehungen fehlen (import eines Archivs der neuesten Ziehungen)\n";
   if (stale > 0)
-    run.err << kToolName << ": " << counted(stale, "Eintrag", "Einträge") << " der Datumsdatei "
-            << (stale == 1 ? "passt" : "passen") << " nicht mehr\n";
-  if (unreadable > 0 || drawsMissing || stale > 0) run.status = kDoneInPart;
+    run.err << kToolName << ": " << counted(static_cast<std::uint64_t>(stale), "Eintrag", "Einträge")
+            << " der Datumsdatei " << (stale == 1 ? "passt" : "passen") << " nicht mehr\n";
+  if (quotaProblems > 0)
+    run.err << kToolName << ": " << kDrawQuotasFileName
+            << ": nicht ganz lesbar (Zusatzzahlen und Quoten fehlen dort)\n";
+  if (unreadable > 0 || drawsMissing || stale > 0 || quotaProblems > 0) run.status = kDoneInPart;
 }
 
 }  // namespace
@@ -146,8 +133,10 @@ void declarePruefen(CLI::App& command, ToolRun& run) {
       "Programm vor dem Ende aufhört zu lesen (etwa Zeilenenden LF statt CR LF, eine Zeile "
       "mit Text, eine 54. Ziehung), mit der Zeile, an der es aufhört, jede, deren letzte "
       "Ziehung unvollständig ist, und jedes Jahr bis heute, dessen Datei fehlt. Nennt je "
-      "Ziehungsart die Ziehungen, die seit der letzten gespeicherten bis heute fehlen, und "
-      "jeden Eintrag der Datumsdatei, dessen Jahresdatei andere Zahlen hat. Schreibt nichts.");
+      "Ziehungsart die Ziehungen, die bis heute in den Jahresdateien fehlen (eine Ziehung zählt ab 20 Uhr "
+      "ihres Tages), jede Ziehung mit einer Zahl doppelt, die keiner der Befehle zählt, und "
+      "jeden Eintrag der Datumsdatei, dessen Jahresdatei andere Zahlen hat oder dessen Tag nicht der "
+      "des Kalenders ist. Schreibt nichts.");
   command.callback([&run] { checkYearFiles(run); });
 }
 

@@ -4,16 +4,14 @@
 #include <optional>
 
 #include "companion/command_table.h"
+#include "companion/draw_span.h"
 #include "companion/draw_texts.h"
 #include "companion/stored_years.h"
 #include "companion/system_choice.h"
 #include "companion/text_table.h"
 #include "core/base/input_quote.h"
 #include "core/history/draw_calendar.h"
-#include "core/history/draw_dates.h"
 #include "core/history/draw_directories.h"
-#include "core/history/draw_file_format.h"
-#include "core/history/year_files.h"
 #include "core/systems/system_analysis.h"
 
 using namespace core;
@@ -26,68 +24,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kNoYear = 0;
-
 struct RueckblickOptions {
   std::shared_ptr<SystemChoice> system;
   std::string drawType = "samstag";
-  int from = kNoYear, to = kNoYear;
+  std::string from, to;
+  std::optional<int> last;
   bool single = false;
   bool csv = false;
   std::optional<int> superzahl;  // the player's: the last digit of the ticket number
 };
 
-// What the year files cannot hold of a draw: its day by the calendar and, from the date file,
-// its Superzahl.
-struct DrawDetails {
-  std::optional<DrawDay> day;
-  std::optional<int> superzahl;
-};
-
 struct History {
   std::vector<HistoryDraw> draws;
-  std::vector<DrawDetails> details;  // one per draw
+  std::vector<StoredDraw> details;  // one per draw
   int firstYear = 0, lastYear = 0;
-  std::vector<std::string> partlyRead;  // one line per year file the program stops reading early
 };
 
-History readHistory(const ToolRun& run, const RueckblickOptions& o) {
-  const auto type = std::find_if(kDrawDirectories.begin(), kDrawDirectories.end(),
-                                 [&](const DrawDirectory& d) { return d.name == o.drawType; });
-  if (type == kDrawDirectories.end())
+History readHistory(ToolRun& run, const RueckblickOptions& o) {
+  const std::optional<DrawType> type = drawTypeNamed(o.drawType);
+  if (!type)
     throw ToolError("--ziehung: \"" + quotedInput(o.drawType) +
                     "\" ist keine Ziehungsart (samstag, mittwa oder mittwb)");
-  if (o.from != kNoYear && o.to != kNoYear && o.from > o.to)
-    throw ToolError("--von " + std::to_string(o.from) + " liegt nach --bis " + std::to_string(o.to));
-  const fs::path program = installedProgramDirectory(run);
-  const fs::path dir = program / type->name;
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) throw ToolError("Ziehungsverzeichnis nicht gefunden: " + dir.string());
+  const DrawSpan span = spanOf(o.from, o.to, o.last);
+  StoredHistory stored = storedHistory(run, {{*type}});
+  selectSpan(stored, span);
+  reportProblems(run, stored, true);
+  if (stored.draws.empty())
+    throw ToolError("keine Ziehungen in " + (installedProgramDirectory(run) / drawTypeName(*type)).string() +
+                    spanWords(span, o.from, o.to));
   History h;
-  const std::size_t d = static_cast<std::size_t>(type - kDrawDirectories.begin());
-  const DrawDates dates = loadDrawDates(program);
-  for (const YearFileRead& file : readStoredYears(dir, type->firstYear)) {
-    if ((o.from != kNoYear && file.year < o.from) || (o.to != kNoYear && file.year > o.to)) continue;
-    const std::string where = o.drawType + "/" + std::to_string(file.year);
-    requireReadable(file, where);
-    if (std::string note = partlyReadNote(file, where); !note.empty()) h.partlyRead.push_back(note);
-    for (int week = 1; week <= file.contents.completeDraws(); ++week) {
-      const Draw draw = file.contents.draw(week);
-      h.draws.push_back({file.year, week, {draw[0], draw[1], draw[2], draw[3], draw[4], draw[5]}});
-      const DrawDateEntry* entry = dates.find({d, file.year, week}, draw);
-      h.details.push_back({drawDay(d, file.year, week), entry ? entry->superzahl : std::nullopt});
-    }
-  }
-  if (h.draws.empty()) {
-    std::string range = o.from == kNoYear && o.to == kNoYear
-                            ? ""
-                            : " von " + (o.from == kNoYear ? std::string("Anfang") : std::to_string(o.from)) + " bis " +
-                                  (o.to == kNoYear ? std::string("Ende") : std::to_string(o.to));
-    // A year the program stops reading early is named, so the player sees why nothing came.
-    std::string unread;
-    if (!h.partlyRead.empty()) unread = " (nicht ganz lesbar: " + h.partlyRead.front() + ")";
-    throw ToolError("keine Ziehungen in " + dir.string() + range + unread);
-  }
+  for (const StoredDraw& d : stored.draws) h.draws.push_back({d.year, d.week, d.numbers});
+  h.details = std::move(stored.draws);
   h.firstYear = h.draws.front().year;
   h.lastYear = h.draws.back().year;
   return h;
@@ -168,7 +135,7 @@ PrizeClassCount prizeClasses(const History& h, const Backtest& b, int superzahl)
   c.since = std::max(kPrizeClassesSince, yearStart);
   bool first = true;
   for (std::size_t i = 0; i < h.draws.size(); ++i) {
-    const DrawDetails& d = h.details[i];
+    const StoredDraw& d = h.details[i];
     if (!d.day || *d.day < kPrizeClassesSince) continue;
     if (first) c.since = *d.day;
     first = false;
@@ -221,13 +188,11 @@ void showBacktest(ToolRun& run, const RueckblickOptions& o) {
   if (o.superzahl && o.single && o.csv)
     throw ToolError("--einzeln und --superzahl sind mit --csv zwei Tabellen: nur eine von beiden angeben");
   const ChosenSystem system = loadSystem(*o.system, run.driveC);
+  // The replay takes the draws as the program reads them; what it never reaches is named.
   const History h = readHistory(run, o);
   const SystemTables tables = tablesOf(system, run);
   const Backtest b = tables.backtest(h.draws);
   const Distribution d = tables.distribution();
-  // The replay takes the draws as the program reads them; what it never reaches is named.
-  for (const std::string& line : h.partlyRead) run.err << kToolName << ": " << line << "\n";
-  if (!h.partlyRead.empty()) run.status = kDoneInPart;
   if (o.csv) {
     if (o.superzahl)
       showPrizeClasses(run, h, b, *o.superzahl, true);
@@ -259,8 +224,9 @@ void declareRueckblick(CLI::App& command, ToolRun& run) {
   auto o = std::make_shared<RueckblickOptions>();
   o->system = declareSystemChoice(command);
   command.add_option("--ziehung", o->drawType, "samstag, mittwa oder mittwb (Standard samstag)")->option_text("ART");
-  command.add_option("--von", o->from, "erstes Jahr (Standard: das erste vorhandene)")->option_text("JAHR");
-  command.add_option("--bis", o->to, "letztes Jahr (Standard: das letzte vorhandene)")->option_text("JAHR");
+  command.add_option("--von", o->from, "ab diesem Jahr oder Tag (Standard: Anfang)")->option_text("JJJJ|TT.MM.JJJJ");
+  command.add_option("--bis", o->to, "bis zu diesem Jahr oder Tag (Standard: Ende)")->option_text("JJJJ|TT.MM.JJJJ");
+  command.add_option("--letzte", o->last, "davon nur die letzten N Ziehungen")->option_text("N");
   command.add_flag("--einzeln", o->single, "jede Ziehung mit ihren Reihen je Trefferzahl");
   addCsvFlag(command, o->csv);
   command.add_option("--superzahl", o->superzahl, "Reihen je Gewinnklasse mit dieser Superzahl")->option_text("N");

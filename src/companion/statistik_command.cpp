@@ -1,7 +1,6 @@
 // statistik: the numbers over the stored draws: how often and how lately each was drawn, the
 // pairs and triples, the FILTER classes, a test of uniformity, and a proposal of system numbers.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -9,14 +8,13 @@
 
 #include "companion/bar_chart.h"
 #include "companion/command_table.h"
+#include "companion/draw_span.h"
 #include "companion/draw_texts.h"
 #include "companion/stored_years.h"
 #include "companion/text_table.h"
 #include "core/base/input_quote.h"
 #include "core/history/draw_calendar.h"
-#include "core/history/draw_dates.h"
 #include "core/history/draw_directories.h"
-#include "core/history/year_files.h"
 #include "core/statistics/number_statistics.h"
 
 using namespace core;
@@ -24,9 +22,6 @@ using namespace core;
 namespace companion {
 
 using namespace host;
-
-namespace fs = std::filesystem;
-namespace chrono = std::chrono;
 
 namespace {
 
@@ -48,143 +43,38 @@ struct StatistikOptions {
   std::string rule;
 };
 
-struct StoredDraw {
-  std::size_t type;  // index into kDrawDirectories
-  int year, week;
-  LottoRow numbers;
-  std::optional<DrawDay> day;
-  std::optional<int> superzahl;  // from the date file, where an import brought it
-  chrono::sys_days placed;       // its day, or for an undated draw the weekday of its week
-};
-
 // A short piece of typed input for a message, in quotes.
 std::string quoted(const std::string& text) { return "\"" + quotedInput(text) + "\""; }
 
-// --von and --bis: a year JJJJ, or a day TT.MM.JJJJ.
-struct Bound {
-  int year = 0;
-  std::optional<DrawDay> day;
-};
-
-std::optional<Bound> boundOf(const std::string& text, const char* option) {
-  if (text.empty()) return std::nullopt;
-  auto digits = [&](std::size_t at, std::size_t n) {
-    int v = 0;
-    for (std::size_t i = at; i < at + n; ++i) {
-      if (text[i] < '0' || text[i] > '9') return -1;
-      v = 10 * v + (text[i] - '0');
-    }
-    return v;
-  };
-  const std::string wrong = std::string(option) + ": " + quoted(text);
-  if (text.size() == 4 && digits(0, 4) >= 0) return Bound{digits(0, 4), std::nullopt};
-  if (text.size() != 10 || text[2] != '.' || text[5] != '.' || digits(0, 2) < 0 || digits(3, 2) < 0 || digits(6, 4) < 0)
-    throw ToolError(wrong + " ist weder ein Jahr JJJJ noch ein Datum TT.MM.JJJJ");
-  const DrawDay day{chrono::year{digits(6, 4)}, chrono::month{static_cast<unsigned>(digits(3, 2))},
-                    chrono::day{static_cast<unsigned>(digits(0, 2))}};
-  if (!day.ok()) throw ToolError(wrong + " ist kein Tag des Kalenders");
-  return Bound{digits(6, 4), day};
-}
-
-bool within(const StoredDraw& d, const std::optional<Bound>& from, const std::optional<Bound>& to) {
-  if (from && (from->day ? d.placed < chrono::sys_days(*from->day) : d.year < from->year)) return false;
-  if (to && (to->day ? d.placed > chrono::sys_days(*to->day) : d.year > to->year)) return false;
-  return true;
-}
-
-// An undated draw stands on its weekday (Wednesday or Saturday) of its week of the year,
-// counted from the first such day of the year, and within its year.
-chrono::sys_days placedDay(std::size_t type, int year, int week) {
-  const chrono::weekday held = kDrawDirectories[type].name == "samstag" ? chrono::Saturday : chrono::Wednesday;
-  const chrono::sys_days newYear{chrono::year{year} / 1 / 1};
-  const chrono::sys_days first = newYear + (held - chrono::weekday{newYear});
-  return std::min(chrono::sys_days{chrono::year{year} / 12 / 31}, first + chrono::weeks{week - 1});
-}
-
-std::vector<std::size_t> chosenTypes(const std::string& name) {
-  if (name == kAllTypes) return {0, 1, 2};
-  for (std::size_t i = 0; i < kDrawDirectories.size(); ++i)
-    if (kDrawDirectories[i].name == name) return {i};
+std::vector<DrawType> chosenTypes(const std::string& name) {
+  if (name == kAllTypes) return {kDrawTypes.begin(), kDrawTypes.end()};
+  if (const std::optional<DrawType> type = drawTypeNamed(name)) return {*type};
   throw ToolError("--ziehung: " + quoted(name) + " ist keine Ziehungsart (samstag, mittwa, mittwb oder alle)");
 }
 
 struct Selection {
-  std::vector<StoredDraw> draws;   // in the order they were held
-  std::vector<std::string> notes;  // what was not counted, one line each
-  bool undatedPlaced = false;      // a bound by day placed undated draws by their week
+  std::vector<StoredDraw> draws;  // in the order they were held
+  bool undatedPlaced = false;     // a bound by day placed undated draws by their week
 };
 
-bool distinctNumbers(const LottoRow& numbers) {
-  LottoRow sorted = numbers;
-  std::sort(sorted.begin(), sorted.end());
-  return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
-}
-
-Selection selectDraws(const ToolRun& run, const StatistikOptions& o) {
-  const std::vector<std::size_t> types = chosenTypes(o.drawType);
-  const std::optional<Bound> from = boundOf(o.from, "--von"), to = boundOf(o.to, "--bis");
-  if (from && to && (from->day && to->day ? *from->day > *to->day : from->year > to->year))
-    throw ToolError("--von " + o.from + " liegt nach --bis " + o.to);
-  if (o.last && *o.last < 1) throw ToolError("--letzte: " + std::to_string(*o.last) + ", mindestens 1");
-  const fs::path program = installedProgramDirectory(run);
-  // The days and Superzahlen that imports brought; a date file that cannot be read leaves the
-  // draws with the calendar's days and no Superzahl, and is named.
-  std::error_code datesFailure;
-  const DrawDates dates = loadDrawDates(program, &datesFailure);
+Selection selectDraws(ToolRun& run, const StatistikOptions& o) {
+  const std::vector<DrawType> types = chosenTypes(o.drawType);
+  const DrawSpan span = spanOf(o.from, o.to, o.last);
+  StoredHistory history = storedHistory(run, {types});
   Selection s;
-  if (datesFailure)
-    s.notes.push_back(std::string(kDrawDatesFileName) + " nicht lesbar (" + reasonText(datesFailure) +
-                      "), ohne Superzahlen gezählt");
-  for (std::size_t type : types) {
-    const DrawDirectory& dir = kDrawDirectories[type];
-    std::error_code ec;
-    if (!fs::is_directory(program / dir.name, ec)) {
-      // All draw types take those that are there.
-      if (types.size() == 1) throw ToolError("Ziehungsverzeichnis nicht gefunden: " + (program / dir.name).string());
-      continue;
-    }
-    for (const YearFileRead& file : readStoredYears(program / dir.name, dir.firstYear)) {
-      const std::string where = std::string(dir.name) + "/" + std::to_string(file.year);
-      requireReadable(file, where);
-      if (std::string note = partlyReadNote(file, where); !note.empty()) s.notes.push_back(note);
-      for (int week = 1; week <= file.contents.completeDraws(); ++week) {
-        StoredDraw d{type, file.year, week, file.contents.draw(week), drawDay(type, file.year, week), std::nullopt, {}};
-        // The date file holds a draw's numbers ascending, whatever order the year file has.
-        Draw ascending = d.numbers;
-        std::sort(ascending.begin(), ascending.end());
-        if (const DrawDateEntry* entry = dates.find({type, file.year, week}, ascending)) {
-          d.day = entry->day;
-          d.superzahl = entry->superzahl;
-        }
-        d.placed = d.day ? chrono::sys_days(*d.day) : placedDay(type, file.year, week);
-        if (!within(d, from, to)) continue;
-        if (!distinctNumbers(d.numbers)) {
-          s.notes.push_back(where + " Nr " + std::to_string(week) + ": " + drawText(d.numbers) +
-                            " hat eine Zahl doppelt, nicht gezählt");
-          continue;
-        }
-        s.undatedPlaced = s.undatedPlaced || (!d.day && ((from && from->day) || (to && to->day)));
-        s.draws.push_back(d);
-      }
-    }
-  }
-  std::stable_sort(s.draws.begin(), s.draws.end(),
-                   [](const StoredDraw& a, const StoredDraw& b) { return a.placed < b.placed; });
-  if (o.last && static_cast<std::size_t>(*o.last) < s.draws.size())
-    s.draws.erase(s.draws.begin(), s.draws.end() - *o.last);
+  s.undatedPlaced = selectSpan(history, span);
+  // All draw types take those that are there; one draw type must be there.
+  reportProblems(run, history, types.size() == 1);
+  s.draws = std::move(history.draws);
   if (s.draws.empty()) {
-    std::string span;
-    if (from || to)
-      span = " von " + (from ? o.from : std::string("Anfang")) + " bis " + (to ? o.to : std::string("Ende"));
-    throw ToolError("keine Ziehungen (" + o.drawType + ")" + span +
-                    (s.notes.empty() ? "" : " (" + s.notes.front() + ")"));
+    throw ToolError("keine Ziehungen (" + o.drawType + ")" + spanWords(span, o.from, o.to));
   }
   return s;
 }
 
 // "samstag 2026/29", or "2026/29" where only one draw type is counted.
 std::string drawName(const StoredDraw& d, bool withType) {
-  return (withType ? std::string(kDrawDirectories[d.type].name) + " " : std::string()) + std::to_string(d.year) + "/" +
+  return (withType ? std::string(drawTypeName(d.type)) + " " : std::string()) + std::to_string(d.year) + "/" +
          std::to_string(d.week);
 }
 
@@ -225,8 +115,6 @@ Report countDraws(ToolRun& run, const StatistikOptions& o) {
   r.withType =
       std::any_of(draws.begin(), draws.end(), [&](const StoredDraw& d) { return d.type != draws.front().type; });
   r.anyDated = std::any_of(draws.begin(), draws.end(), [](const StoredDraw& d) { return d.day.has_value(); });
-  for (const std::string& line : r.selection.notes) run.err << kToolName << ": " << line << "\n";
-  if (!r.selection.notes.empty()) run.status = kDoneInPart;
   return r;
 }
 
@@ -253,9 +141,8 @@ TextTable numbersTable(const Report& r, bool csv) {
     const std::string day = last && last->day ? germanDate(*last->day) : "";
     if (csv) {
       if (last)
-        row.insert(row.end(),
-                   {textCell(std::string(kDrawDirectories[last->type].name)), textCell(std::to_string(last->year)),
-                    textCell(std::to_string(last->week)), textCell(day)});
+        row.insert(row.end(), {textCell(std::string(drawTypeName(last->type))), textCell(std::to_string(last->year)),
+                               textCell(std::to_string(last->week)), textCell(day)});
       else
         row.insert(row.end(), 4, textCell(""));
     } else {
@@ -483,7 +370,9 @@ void showProposal(ToolRun& run, const StatistikOptions& o) {
     throw ToolError("--vorschlag gibt nur die Zahlen aus, ohne --csv, --diagramm und --tabelle");
   const Report r = countDraws(run, o);
   run.out << "--zahlen " << numbersText(proposedNumbers(r.stats, rule, n), ",") << "\n";
-  run.out << wrappedText("Das sind " + ruleText(rule, n) + " (" + o.drawType + ", " + spanText(r) + "). " +
+  // The list alone on standard output, so that $(quintob2-werkzeug statistik --vorschlag 12)
+  // can be passed on; what it means on standard error.
+  run.err << wrappedText("Das sind " + ruleText(rule, n) + " (" + o.drawType + ", " + spanText(r) + "). " +
                              nextDrawSentence(uniformityTestOf(r.stats)),
                          kLineColumns)
           << "\n";
@@ -512,7 +401,9 @@ void declareStatistik(CLI::App& command, ToolRun& run) {
       "ziehungsdaten.csv gebracht hat, und einen Test auf Gleichverteilung. Ziehungen "
       "ohne Datum stehen nach Jahr und Woche. Balkendiagramme der Häufigkeit und der Ziehungen seit der "
       "letzten je Zahl kommen, wenn die Ausgabe ein Terminal ist, sonst mit --diagramm. --vorschlag N gibt N "
-      "Zahlen als --zahlen-Liste für die anderen Befehle, bei gleich vielen die kleinere Zahl zuerst. Jede "
+      "Zahlen als --zahlen-Liste für die anderen Befehle, bei gleich vielen die kleinere Zahl zuerst, allein "
+      "auf der Standardausgabe (die Erklärung auf der Fehlerausgabe), so dass $(quintob2-werkzeug statistik "
+      "--vorschlag 12) weitergegeben werden kann. Jede "
       "Ziehung ist von den früheren unabhängig: keine Zahl wird durch ihre Vergangenheit wahrscheinlicher. "
       "Die Tabellen für --tabelle und --csv (;, eine Kopfzeile): zahlen, paare, drillinge, klassen, "
       "superzahl, test; --paare 0 und --drillinge 0 lassen diese weg. Eine Ziehung mit einer Zahl doppelt "

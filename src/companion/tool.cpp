@@ -5,7 +5,6 @@
 
 #include "companion/command_table.h"
 #include "companion/german_cli.h"
-#include "host/drives.h"
 
 using namespace core;
 
@@ -38,14 +37,6 @@ void listForCompletion(const CLI::App& app, const std::vector<std::string>& args
 }
 
 }  // namespace
-
-std::filesystem::path installedProgramDirectory(const ToolRun& run) {
-  std::filesystem::path program = programDirectory(run.driveC);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(program, ec))
-    throw ToolError("Programmverzeichnis nicht gefunden: " + program.string());
-  return program;
-}
 
 int runTool(const std::vector<std::string>& args, ToolRun& run) {
   CLI::App app{

@@ -22,8 +22,6 @@
 #include "core/builder/system_builder.h"
 #include "core/systems/report_form.h"
 #include "core/systems/system_analysis.h"
-#include "host/append_text.h"
-#include "host/error_text.h"
 
 using namespace core;
 
@@ -148,19 +146,6 @@ std::vector<LottoRow> keptRows(const VerkuerzenOptions& o, const ToolRun& run, s
   return rows;
 }
 
-// A report file to append to must be the program's report form already, or not there yet.
-void checkSaveName(const ToolRun& run, const std::string& name) {
-  try {
-    const StoredReports file = readStoredReports(run.driveC, name);
-    if (!file.reading.ok())
-      throw ToolError("--speichern: " + file.path.string() + ": Zeile " + std::to_string(file.reading.faultLine) +
-                      ": " + file.reading.fault);
-  } catch (const ToolError& e) {
-    if (std::string(e.what()).starts_with("Bericht nicht gefunden")) return;
-    throw;
-  }
-}
-
 std::atomic<bool> interrupted{false};
 extern "C" void onInterrupt(int) { interrupted = true; }
 
@@ -205,7 +190,7 @@ void build(ToolRun& run, const VerkuerzenOptions& o) {
     throw ToolError("--threads: " + std::to_string(*o.threads) + " liegt nicht in 1..." + std::to_string(kMostThreads));
   if (o.seconds && !(*o.seconds > 0)) throw ToolError("--zeit: mehr als 0 Sekunden");
   if (o.steps && *o.steps == 0) throw ToolError("--schritte: mindestens 1");
-  if (!o.save.empty()) checkSaveName(run, o.save);
+  if (!o.save.empty()) checkReportToAppend(run, o.save);
 
   BuildRequest request;
   request.numbers = numbers.all;
@@ -270,12 +255,12 @@ void build(ToolRun& run, const VerkuerzenOptions& o) {
 
   if (!o.save.empty()) {
     GuaranteeReport report{numbers.all, built.rows, asked.t, asked.m, o.complete ? built.keptRows : built.rows.size()};
-    const std::filesystem::path file = installedProgramDirectory(run) / "erfindung" / o.save;
-    if (std::error_code failure = appendTextRecord(file, guaranteeReportText(report))) {
-      run.err << kToolName << ": nicht gespeichert: " << file.string() << " (" << reasonText(failure) << ")\n";
-      run.status = kDoneInPart;
-    } else {
+    try {
+      const std::filesystem::path file = appendReport(run, o.save, guaranteeReportText(report));
       out << "Gespeichert als neuer Bericht in " << file.string() << "\n";
+    } catch (const ToolFailure& e) {
+      run.err << kToolName << ": " << e.what() << "\n";
+      run.status = kDoneInPart;
     }
   }
   if (built.cutShort) {

@@ -1,7 +1,10 @@
 // verteilung: a system over every possible draw of 6 of 49, with the odds of its prizes.
+// Results on standard output; the progress of a long build on standard error.
 #include <memory>
 
 #include "companion/command_table.h"
+#include "companion/progress.h"
+#include "companion/services/system_analyses.h"
 #include "companion/system_choice.h"
 #include "companion/text_table.h"
 #include "core/systems/system_analysis.h"
@@ -79,13 +82,14 @@ TextTable csvTable(const Distribution& d) {
 }
 
 void showDistribution(ToolRun& run, const VerteilungOptions& o) {
-  const ChosenSystem system = loadSystem(*o.system, run.driveC);
-  const Distribution d = tablesOf(system, run).distribution();
+  ProgressLine progress(run, "rechnet");
+  const DistributionAnalysis a = analyseDistribution(*o.system, run.driveC, progress.sink());
+  const Distribution& d = a.distribution;
   if (o.csv) {
     printTable(run.out, csvTable(d), true);
     return;
   }
-  run.out << "System: " << system.description << "\n";
+  run.out << "System: " << a.description << "\n";
   run.out << "Alle " << groupedCount(d.draws) << " Ziehungen 6 aus 49, je Ziehung die beste Reihe des Systems:\n\n";
   printTable(run.out, bestRowTable(d), false);
   run.out << "\n";

@@ -1,6 +1,7 @@
 #include "frame/report_name.h"
 
 #include "frame/screen_kit.h"
+#include "host/drives.h"
 #include "state/directories.h"
 #include "state/program_error.h"
 
@@ -16,7 +17,7 @@ ReportFile openNamedReport(Program& p, int activeSave, std::string (*askName)(Pr
       p.save.activeSave = activeSave;
       p.save.saveName = askName(p);
       changeDirectory(p, kReportDirectory);
-      return ReportFile(p.currentDirectory, p.save.saveName);
+      return ReportFile(p.currentDirectory, p.save.saveName, host::programDirectory(p.driveC));
     } catch (const ProgramError& e) {
       if (e.number != errors::kBadFileName && e.number != errors::kDiskNotReady) throw;
       beep(p);

@@ -1,5 +1,7 @@
 #include "frame/screen_kit.h"
 
+#include <vector>
+
 #include "console/cp437.h"
 
 using namespace console;
@@ -194,11 +196,51 @@ void showNoSolution(Program& p) {
                   kStatusMainMenu});
 }
 
+namespace {
+
+int shownWidth(const std::string& text) { return static_cast<int>(cp437::fromUtf8(text).size()); }
+
+// A fault text wider than the box goes on two lines: broken after its last " : " that leaves
+// both parts short enough, else at the last blank that fits; a word longer than the box is cut.
+std::vector<std::string> faultLines(const std::string& text, int width) {
+  if (shownWidth(text) <= width) return {text};
+  std::size_t cut = std::string::npos;
+  for (std::size_t at = text.find(" : "); at != std::string::npos; at = text.find(" : ", at + 1))
+    if (shownWidth(text.substr(0, at + 2)) <= width && shownWidth(text.substr(at + 3)) <= width) cut = at + 2;
+  std::string first, second;
+  if (cut != std::string::npos) {
+    first = text.substr(0, cut);
+    second = text.substr(cut + 1);
+  } else {
+    std::size_t blank = text.rfind(' ');
+    while (blank != std::string::npos && blank > 0 && shownWidth(text.substr(0, blank)) > width)
+      blank = text.rfind(' ', blank - 1);
+    if (blank == std::string::npos || blank == 0) blank = text.size();
+    first = text.substr(0, blank);
+    second = blank < text.size() ? text.substr(blank + 1) : "";
+  }
+  std::vector<std::string> lines{first, second};
+  // What still does not fit is cut at a character boundary.
+  for (std::string& line : lines)
+    while (shownWidth(line) > width) {
+      while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) line.pop_back();
+      if (!line.empty()) line.pop_back();
+    }
+  return lines;
+}
+
+}  // namespace
+
 void showFault(Program& p, const std::string& text) {
-  drawMessageBox(p, kNoticeBox);
-  std::string line = text.substr(0, static_cast<std::size_t>(kNoticeBox.width));
-  int column = kNoticeBox.left + 1 + (kNoticeBox.width - static_cast<int>(cp437::fromUtf8(line).size())) / 2;
-  printAt(p, kNoticeBox.firstInner(), column, kGrey, p.ui.itemColour, line);
+  const std::vector<std::string> lines = faultLines(text, kNoticeBox.width);
+  BoxGeometry box = kNoticeBox;
+  box.bottom += static_cast<int>(lines.size()) - 1;
+  drawMessageBox(p, box);
+  int row = box.firstInner();
+  for (const std::string& line : lines) {
+    const int column = box.left + 1 + (box.width - shownWidth(line)) / 2;
+    printAt(p, row++, column, kGrey, p.ui.itemColour, line);
+  }
   beep(p);
   showStatusLine(p, kStatusMainMenu);
   waitKey(p);

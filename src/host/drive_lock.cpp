@@ -22,9 +22,11 @@ std::filesystem::path driveLockFile(const std::filesystem::path& programDir) {
   return programDir / std::string(kDriveLockName);
 }
 
-DriveLock lockDrive(const std::filesystem::path& programDir, std::chrono::milliseconds patience) {
+namespace {
+
+// The lock file opened under its name: a regular file, never through a symbolic link.
+DriveLock openLockFile(const std::filesystem::path& file) {
   DriveLock lock;
-  const std::filesystem::path file = driveLockFile(programDir);
   // Read access is enough for flock; O_NONBLOCK keeps a FIFO under the name from hanging us.
   lock.fd =
       UniqueFd(::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, kNewFileMode));
@@ -38,10 +40,31 @@ DriveLock lockDrive(const std::filesystem::path& programDir, std::chrono::millis
   } else if (!S_ISREG(st.st_mode)) {
     lock.failure = {EINVAL, std::generic_category()};
   }
-  if (lock.failure) return lock;
+  return lock;
+}
+
+}  // namespace
+
+bool stillNamed(const DriveLock& lock, const std::filesystem::path& file) {
+  struct stat held {
+  }, named{};
+  return lock.fd && ::fstat(lock.fd.get(), &held) == 0 && ::lstat(file.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+DriveLock lockDrive(const std::filesystem::path& programDir, std::chrono::milliseconds patience) {
+  const std::filesystem::path file = driveLockFile(programDir);
   const auto until = std::chrono::steady_clock::now() + patience;
+  DriveLock lock = openLockFile(file);
   for (;;) {
-    if (::flock(lock.fd.get(), LOCK_EX | LOCK_NB) == 0) return lock;
+    if (lock.failure) return lock;
+    if (::flock(lock.fd.get(), LOCK_EX | LOCK_NB) == 0) {
+      // A lock on a file that was removed or replaced meanwhile excludes nobody who opens the
+      // name now: lock the file under the name instead.
+      if (stillNamed(lock, file)) return lock;
+      lock = openLockFile(file);
+      continue;
+    }
     const int e = errno;
     if (e != EWOULDBLOCK && e != EINTR) {
       lock.failure = {e, std::generic_category()};

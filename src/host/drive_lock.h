@@ -25,8 +25,13 @@ struct DriveLock {
 };
 
 // Takes the lock of `programDir`, trying without blocking until `patience` has passed. The lock
-// file is created on first use (with the umask's mode); never through a symbolic link.
+// file is created on first use (with the umask's mode); never through a symbolic link. Once
+// locked, the file held must still be the one named so (same device and inode): a lock file
+// removed or replaced meanwhile is given up and the file under the name locked instead.
 DriveLock lockDrive(const std::filesystem::path& programDir, std::chrono::milliseconds patience);
+
+// Whether `lock` still holds the file named `file`.
+bool stillNamed(const DriveLock& lock, const std::filesystem::path& file);
 
 // The lock file of `programDir`.
 std::filesystem::path driveLockFile(const std::filesystem::path& programDir);

@@ -5,7 +5,8 @@
 
 namespace host {
 
-// The host's reason for the common failures; others in the system's own words.
+// The host's reason in German: a text of its own for every error a file, a directory, the
+// drive's lock or an output can meet; any other as "Systemfehler N (ENAME)".
 std::string reasonText(std::error_code failure);
 
 }  // namespace host

@@ -60,6 +60,7 @@ std::string report176Text(const Program& p) {
 void save176Rows(Program& p) {
   const std::string report = report176Text(p);
   int failure = 0;
+  std::string reason;
   bool opened = false;
   try {
     ReportFile file = openNamedReport(p, SaveState::kRows176Report, askReportName);
@@ -71,10 +72,13 @@ void save176Rows(Program& p) {
     // A missing report directory is the error handler's (it ends the run).
     if (!opened && e.number == errors::kPathNotFound) throw;
     failure = e.number;
+    if (e.number == errors::kFileInUse) reason = e.subject;
   }
   changeDirectory(p, p.draw.drawDirectory);
   p.save.activeSave = 0;
-  if (failure != 0) showFault(p, "Schreibfehler - die 176 Reihen wurden nicht gespeichert");
+  if (failure != 0)
+    showFault(p, reason.empty() ? std::string("Schreibfehler - die 176 Reihen wurden nicht gespeichert")
+                                : "176 Reihen nicht gespeichert : " + reason);
 }
 
 }  // namespace rows176

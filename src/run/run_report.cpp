@@ -1,11 +1,13 @@
 #include "run/run_report.h"
 
+#include <algorithm>
+
+#include "core/systems/report_form.h"
+
 #include "frame/line_input.h"
 #include "frame/report_name.h"
 #include "frame/screen_kit.h"
-#include "state/cp437_text.h"
 #include "state/directories.h"
-#include "state/print_form.h"
 #include "state/program_error.h"
 #include "state/tables.h"
 
@@ -24,6 +26,7 @@ constexpr int kNameRow = 16, kNameColumn = 27;
 constexpr int kLongestName = 16;
 constexpr const char* kIncompleteReport = "Schreibfehler : Bericht nur unvollständig gespeichert";
 constexpr const char* kReportNotSaved = "Schreibfehler : Bericht nicht gespeichert";
+constexpr const char* kReportNotSavedBecause = "Bericht nicht gespeichert : ";
 
 // The name box, drawn again whenever the name is asked again.
 std::string askSystemReportName(Program& p) {
@@ -31,12 +34,6 @@ std::string askSystemReportName(Program& p) {
   drawMenuBox(p, kNameBox);
   printAt(p, kNameRow, kNameColumn, "NAME: ? ");
   return reportNameOf(readLine(p, kLongestName));
-}
-
-std::string valuesLine(const char* label, const int* values, int count) {
-  std::string line = label;
-  for (int i = 0; i < count; ++i) line += " " + numberPrint(values[i]) + " ";
-  return line;
 }
 
 }  // namespace
@@ -55,37 +52,20 @@ std::string saveHeaderText(const Program& p) {
   const NumberSet& s = p.set;
   const ProbabilityValues& v = p.values;
   const SaveState& save = p.save;
-  const int n = s.systemNumberCount;
-  std::string numbers;
-  for (int k = 1; k <= n; ++k) numbers += numberPrint(at(s.workNumbers, k));
-  const int digits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  const std::string lines[] = {
-      "",
-      kReportCredit,
-      "SYSTEMWAHL ...........:" + numberPrint(n) + "Zahlen",
-      "VOLLSYSTEM NORMAL ....:" + numberPrint(s.fullRowCount) + "Reihen",
-      save.systemLabel + numberPrint(save.savedRowCount) + "Reihen",
-      "GEWINN GARANTIE ......: 6 zu " + save.guaranteeText + " %",
-      "",
-      "SYSTEMZAHLEN :",
-      numbers,
-      "",
-      "FILTER.......\t\tGERADE\tUNGERADE\t1....24\t\t25...49",
-      "Höchste Wert:\t\t" + numberPrint(v.evenValue) + "\t" + numberPrint(v.oddValue) + "\t\t" +
-          numberPrint(v.lowValue) + "\t\t" + numberPrint(v.highValue),
-      "",
-      valuesLine("FILTER-ZEHNER :", digits, 5),
-      valuesLine("Höchste   Wert:", v.decadeValue.data(), 5),
-      "",
-      valuesLine("FILTER-ENDZIF.:", digits, 10),
-      valuesLine("Höchste  Wert :", v.endDigitValue.data(), 10),
-      "",
-      "\t" + save.runTitle,
-      "",
-  };
-  std::string text;
-  for (const auto& line : lines) text += toCp437(line) + "\r\n";
-  return text;
+  ReportHeader h;
+  for (int k = 1; k <= s.systemNumberCount; ++k) h.numbers.push_back(at(s.workNumbers, k));
+  h.fullRows = s.fullRowCount;
+  h.systemLabel = save.systemLabel;
+  h.savedRows = save.savedRowCount;
+  h.guarantee = "6 zu " + save.guaranteeText + " %";
+  h.even = v.evenValue;
+  h.odd = v.oddValue;
+  h.low = v.lowValue;
+  h.high = v.highValue;
+  std::copy_n(v.decadeValue.begin(), h.decades.size(), h.decades.begin());
+  std::copy_n(v.endDigitValue.begin(), h.endDigits.size(), h.endDigits.begin());
+  h.runTitle = save.runTitle;
+  return reportHeaderText(h);
 }
 
 void writeSaveHeader(Program& p) {
@@ -97,6 +77,7 @@ void writeReport(Program& p, RunOutcome (*writingRun)(Program&, PageSink&)) {
   // The header goes out whole or not at all: until it is written, nothing of the report is
   // in the file.
   bool complete = true, headerWritten = false;
+  std::string refusal;  // why nothing was saved, where the report could not be had
   try {
     writeSaveHeader(p);
     headerWritten = true;
@@ -107,6 +88,8 @@ void writeReport(Program& p, RunOutcome (*writingRun)(Program&, PageSink&)) {
     // A missing report directory is the handler's (it ends the run); a report that could not
     // be opened (no permission, disk full) is a save that did not happen.
     if (e.number == errors::kPathNotFound && !p.save.file.isOpen()) throw;
+    // The companion holds the drive (or its lock file is unusable): nothing of the report written.
+    if (e.number == errors::kFileInUse) refusal = kReportNotSavedBecause + e.subject;
     complete = false;
   }
   try {
@@ -117,7 +100,7 @@ void writeReport(Program& p, RunOutcome (*writingRun)(Program&, PageSink&)) {
   changeDirectory(p, p.draw.drawDirectory);
   if (!complete) {
     p.save.activeSave = 0;
-    showFault(p, headerWritten ? kIncompleteReport : kReportNotSaved);
+    showFault(p, headerWritten ? kIncompleteReport : !refusal.empty() ? refusal : kReportNotSaved);
     return;
   }
   eraseBox(p, kNameBox);

@@ -10,6 +10,8 @@ constexpr int kDivisionByZero = 11;
 constexpr int kFileNotFound = 53;
 constexpr int kDiskFull = 61;
 constexpr int kBadFileName = 64;
+// The file is held by another program (the drive's lock could not be had in time).
+constexpr int kFileInUse = 55;
 constexpr int kDeviceIo = 57;
 constexpr int kDiskNotReady = 71;
 constexpr int kPathNotFound = 76;

@@ -5,9 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include <sys/types.h>
-
-#include "host/unique_fd.h"
+#include "host/append_text.h"
+#include "host/drive_lock.h"
 
 namespace state {
 
@@ -30,33 +29,26 @@ void appendRecord(const std::filesystem::path& file, std::string_view bytes);
 void validateFileName(std::string_view name);
 
 // A report opened for appending inside its directory, never through a symbolic link and never
-// anything but a regular file. It continues at the file's first 1Ah mark, or at its end. Writes
-// go out whole or the file is cut back to where the failing write began; when the first write
-// fails, the file is left byte for byte as it was, and a file that this report created is
-// removed again.
+// anything but a regular file, with the drive's lock held until it is closed (the companion
+// appends to reports too). It continues at the file's first 1Ah mark, or at its end, and its
+// text counts only once it is closed (host::TextAppend). Writes go out whole or the file is cut
+// back to where the failing write began; when the first write fails, or the report is
+// abandoned unclosed, the file is left byte for byte as it was, and a file that this report
+// created is removed again. A lock that cannot be had in time is kFileInUse, its reason the
+// error's subject.
 class ReportFile {
  public:
   ReportFile() = default;
-  ReportFile(const std::filesystem::path& dir, std::string_view name);
+  ReportFile(const std::filesystem::path& dir, std::string_view name, const std::filesystem::path& programDir);
 
-  bool isOpen() const { return static_cast<bool>(fd_); }
+  bool isOpen() const { return text_.isOpen(); }
   void write(std::string_view bytes);
-  // Closes and reports a failed close as an error.
+  // Makes the report count and closes it; a failure is an error and leaves the file as it was.
   void close();
 
  private:
-  void putBack();
-  bool discardIfCreated();
-
-  host::UniqueFd fd_;
-  host::UniqueFd dir_;
-  std::string name_;
-  bool created_ = false;  // made by this report, not there before
-  bool wrote_ = false;    // some text of this report is in the file
-  off_t oldSize_ = 0;
-  off_t start_ = 0;   // where the report begins: the mark, or the old end
-  off_t end_ = 0;     // where the next write goes
-  std::string tail_;  // the old bytes from start_ on (the mark and what follows it)
+  host::DriveLock lock_;
+  host::TextAppend text_;
 };
 
 }  // namespace state

@@ -164,7 +164,8 @@ TEST(Rueckblick, FullSystemOfTenOverTheYearFiles) {
   EXPECT_EQ(partly.status, kDoneInPart);
   EXPECT_TRUE(has(partly.out, ": 3 Ziehungen\n")) << partly.out;
   EXPECT_EQ(partly.err,
-            "quintob2-werkzeug: samstag/1995: Zeile 2: hier hört das Programm auf zu lesen, 0 Ziehungen gezählt\n");
+            "quintob2-werkzeug: samstag/1995: Zeile 2: hier hört das Programm auf zu lesen (0 Ziehungen gelesen; "
+            "Zeilenenden LF statt CR LF: unix2dos)\n");
 }
 
 TEST(AnalysisCommands, BadInputIsOneGermanLine) {
@@ -227,7 +228,7 @@ TEST(Rueckblick, NoDrawsBecauseAYearIsUnreadableNamesIt) {
   const ToolResult r = runToolOn(drive, {"rueckblick", "--reihen176", "1", "--von", "1993", "--bis", "1993"});
   EXPECT_EQ(r.status, kWrongUse);
   EXPECT_TRUE(has(r.err, "keine Ziehungen in ")) << r.err;
-  EXPECT_TRUE(has(r.err, "nicht ganz lesbar: samstag/1993: Zeile 2")) << r.err;
+  EXPECT_TRUE(has(r.err, "quintob2-werkzeug: samstag/1993: Zeile 2: hier hört das Programm auf zu lesen")) << r.err;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "companion/tool_fixture.h"
 #include "core/history/draw_dates.h"
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace sample;
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 const std::string kHeader = "datum;ziehung;z1;z2;z3;z4;z5;z6;superzahl\n";
 
@@ -273,6 +276,79 @@ TEST(DrawsByDate, RueckblickCountsThePrizeClassesWithTheSuperzahlAndShowsTheDays
   EXPECT_NE(later.out.find("\nGewinnklassen mit Superzahl 5: 2 Ziehungen ab 04.01.2014 mit Superzahl\n"),
             std::string::npos)
       << later.out << later.err;
+}
+
+// A year left alone before an appended one still lacks its draws; today's draw is due only
+// from its evening (20:00).
+TEST(DrawsByDate, PruefenNamesTheDrawsAYearLeftAloneLacksAndTodaysFromItsEvening) {
+  TempDrive drive;
+  drive.yearFiles(2026);
+  drive.file("samstag/2025", drawRecord(kA) + drawRecord(kB));
+  std::string full;
+  for (int week = 1; week <= 51; ++week) full += drawRecord(Draw{1, 2, 3, 4, 5, 6 + week % 40});  // to 19 December
+  drive.file("samstag/2026", full);
+  ToolResult r = runToolOn(drive, {"pruefen"});
+  EXPECT_EQ(r.status, kDoneInPart);
+  EXPECT_EQ(r.out, "samstag: 50 Ziehungen seit 18.01.2025 fehlen\nAlle Jahresdateien sind ganz lesbar.\n");
+
+  drive.file("samstag/2025", "");
+  auto onSaturdayAt = [&](std::chrono::minutes time) {
+    std::ostringstream out, err;
+    ToolRun run{out, err, drive.root()};
+    run.today = std::chrono::year{2026} / std::chrono::December / 26;
+    run.timeOfDay = time;
+    runTool({"pruefen"}, run);
+    return out.str();
+  };
+  EXPECT_EQ(onSaturdayAt(std::chrono::hours{19} + std::chrono::minutes{59}), "Alle Jahresdateien sind ganz lesbar.\n");
+  EXPECT_EQ(onSaturdayAt(std::chrono::hours{20}),
+            "samstag: 1 Ziehung seit 26.12.2026 fehlt\nAlle Jahresdateien sind ganz lesbar.\n");
+}
+
+// A date-file day that is not the calendar's gives the draw neither that day nor its
+// Superzahl; statistik and pruefen name it.
+TEST(DrawsByDate, ADayThatIsNotTheCalendarsIsNamedAndNotCounted) {
+  TempDrive drive;
+  drive.file("samstag/2026", drawRecord(kA) + drawRecord(kB));
+  drive.file("ziehungsdaten.csv",
+             "ziehung;jahr;woche;datum;superzahl;z1;z2;z3;z4;z5;z6\n"
+             "samstag;2026;1;2026-01-04;7;3;11;19;27;38;45\n"
+             "samstag;2026;2;2026-01-10;1;1;2;3;4;5;6\n");
+  const std::string named =
+      "ziehungsdaten.csv: samstag/2026 Woche 1: 04.01.2026 ist nicht der Tag dieser Ziehung im Kalender (Datum und "
+      "Superzahl nicht gezählt)\n";
+  const ToolResult counted = runToolOn(drive, {"statistik", "--tabelle", "superzahl", "--csv"});
+  EXPECT_EQ(counted.status, kDoneInPart);
+  EXPECT_TRUE(has(counted.out, "\n1;1;100;0.10\n")) << counted.out;
+  EXPECT_TRUE(has(counted.out, "\n7;0;")) << counted.out;
+  EXPECT_EQ(counted.err, "quintob2-werkzeug: " + named);
+  const ToolResult checked = runToolOn(drive, {"pruefen"});
+  EXPECT_TRUE(has(checked.out, named)) << checked.out;
+}
+
+// One rule in every command: a draw with a number twice is left out and named, and so is a
+// date file that cannot be read.
+TEST(DrawsByDate, EveryReadingCommandNamesADrawWithANumberTwiceAndAnUnreadableDateFile) {
+  TempDrive drive;
+  drive.file("samstag/1994", drawRecord(kA) + drawRecord(Draw{5, 5, 6, 7, 8, 9}) + drawRecord(kB));
+  std::filesystem::create_directory(drive.dir("ziehungsdaten.csv"));
+  const std::string twice = "samstag/1994 Nr 2: 5 5 6 7 8 9 hat eine Zahl doppelt, nicht gezählt\n";
+  const std::string dates = "ziehungsdaten.csv: nicht lesbar (ist ein Verzeichnis), ohne Tage und Superzahlen daraus\n";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"statistik"}, {"rueckblick", "--zahlen", "1,2,3,4,5,6,7,8"}, {"export"}}) {
+    const ToolResult r = runToolOn(drive, args);
+    EXPECT_EQ(r.status, kDoneInPart) << args[0];
+    EXPECT_TRUE(has(r.err, "quintob2-werkzeug: " + twice)) << args[0] << ": " << r.err;
+    EXPECT_TRUE(has(r.err, "quintob2-werkzeug: " + dates)) << args[0] << ": " << r.err;
+  }
+  EXPECT_TRUE(has(runToolOn(drive, {"rueckblick", "--zahlen", "1,2,3,4,5,6,7,8"}).out,
+                  "Rückblick samstag 1994 bis 1994: 2 Ziehungen\n"));
+  EXPECT_EQ(runToolOn(drive, {"export"}).out,
+            "ziehung;jahr;woche;z1;z2;z3;z4;z5;z6\nsamstag;1994;1;3;11;19;27;38;45\nsamstag;1994;3;1;2;3;4;5;6\n");
+  const ToolResult checked = runToolOn(drive, {"pruefen"});
+  EXPECT_EQ(checked.status, kDoneInPart);
+  EXPECT_TRUE(has(checked.out, twice)) << checked.out;
+  EXPECT_TRUE(has(checked.out, dates)) << checked.out;
 }
 
 }  // namespace

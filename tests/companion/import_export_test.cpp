@@ -167,7 +167,7 @@ TEST(Export, ImportingAnExportIntoAnEmptyDriveGivesByteIdenticalYearFiles) {
   first.yearFiles(2030);
   ToolResult imported = runToolOn(first, {"import", QUINTOB2_SOURCE_DIR "/dist/history/ziehungen-6aus49.csv"});
   ASSERT_EQ(imported.status, kDone) << imported.err;
-  first.file("mittwb/1990", drawRecord(kC) + drawRecord(kA));  // typed in; no archive has it
+  first.file("mittwb/2001", drawRecord(kC) + drawRecord(kA));  // typed in; no archive has it
   const std::string exported = (first.root() / "alles.csv").string();
   ToolResult r = runToolOn(first, {"export", exported});
   ASSERT_EQ(r.status, kDone) << r.err;
@@ -176,7 +176,7 @@ TEST(Export, ImportingAnExportIntoAnEmptyDriveGivesByteIdenticalYearFiles) {
   second.yearFiles(2030);
   ToolResult back = runToolOn(second, {"import", exported});
   ASSERT_EQ(back.status, kDone) << back.err;
-  EXPECT_NE(back.out.find("mittwb: 2 Ziehungen ergänzt, 0 ersetzt, 0 unverändert"), std::string::npos) << back.out;
+  EXPECT_NE(back.out.find("mittwb: 759 Ziehungen ergänzt, 0 ersetzt, 0 unverändert"), std::string::npos) << back.out;
   auto a = snapshot(first), b = snapshot(second);
   a.erase(std::string(kDrawDatesFileName));  // the export form has no days
   ASSERT_EQ(a.size(), b.size());
@@ -191,7 +191,7 @@ TEST(Export, TheArchiveFormGivesThePublicRecordBackByteForByte) {
   drive.yearFiles(2026);
   const std::string record = QUINTOB2_SOURCE_DIR "/dist/history/ziehungen-6aus49.csv";
   ASSERT_EQ(runToolOn(drive, {"import", record}).status, kDone);
-  drive.file("mittwb/1990", drawRecord(kC));  // undated: in the export form only
+  drive.file("mittwb/2001", drawRecord(kC));  // after the draw's end, undated: in the export form only
   ToolResult r = runToolOn(drive, {"export", "--form", "archiv"});
   EXPECT_EQ(r.status, kDone) << r.err;
   std::ifstream in(record, std::ios::binary);
@@ -214,7 +214,9 @@ TEST(Export, WritesWhatTheProgramReadsAndNeverIntoADrawDirectory) {
             "samstag;1955;1;3;11;19;27;38;45\n"
             "samstag;1956;1;1;2;3;4;5;6\n"
             "mittwb;1990;1;9;10;20;30;40;49\n");
-  EXPECT_NE(r.err.find("samstag/1956: nur die ersten 1 Ziehung ausgegeben"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("samstag/1956: Zeile 7: hier hört das Programm auf zu lesen (1 Ziehung gelesen)"),
+            std::string::npos)
+      << r.err;
 
   const std::string intoYears = (drive.dir("samstag") / "1957").string();
   ToolResult refused = runToolOn(drive, {"export", intoYears});

@@ -2,6 +2,7 @@
 // the end.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 #include <thread>
 
@@ -35,6 +36,41 @@ TEST(ProgressLine, ShownOnATerminalAfterASecondAndCleared) {
       err.str().ends_with("\r" + std::string(std::string("quintob2-werkzeug: rechnet 50 %").size() + 1, ' ') + "\r"))
       << err.str();
   EXPECT_EQ(out.str(), "");
+}
+
+TEST(ProgressLine, OwnTextCoversTheLongerTextBefore) {
+  std::ostringstream out, err;
+  ToolRun run{out, err, "/nonexistent"};
+  run.errIsTerminal = true;
+  {
+    ProgressLine line(run, "sucht", CtrlC::StopsTheWork);
+    line.show("12 Reihen, Lücken: 3");
+    line.show("11 Reihen");
+  }
+  EXPECT_EQ(err.str(), "\r12 Reihen, Lücken: 3\r11 Reihen" +
+                           std::string(std::string("12 Reihen, Lücken: 3").size() - 9, ' ') + "\r11 Reihen\r" +
+                           std::string(std::string("12 Reihen, Lücken: 3").size() + 1, ' ') + "\r");
+}
+
+std::atomic<int> earlierHandlerCalls{0};
+extern "C" void earlierHandler(int) { ++earlierHandlerCalls; }
+
+TEST(ProgressLine, CtrlCStopsTheWorkOnlyWhileTheLineLives) {
+  std::ostringstream out, err;
+  ToolRun run{out, err, "/nonexistent"};
+  auto* const before = std::signal(SIGINT, earlierHandler);
+  {
+    ProgressLine line(run, "sucht", CtrlC::StopsTheWork);
+    EXPECT_FALSE(line.interrupted());
+    std::raise(SIGINT);
+    EXPECT_TRUE(line.interrupted());
+    EXPECT_TRUE(line.stopFlag()->load());
+    EXPECT_EQ(earlierHandlerCalls, 0);
+  }
+  std::raise(SIGINT);  // the handling from before is back
+  EXPECT_EQ(earlierHandlerCalls, 1);
+  std::signal(SIGINT, before);
+  EXPECT_EQ(err.str(), "");  // no terminal: no line
 }
 
 }  // namespace

@@ -161,17 +161,14 @@ TEST(UnreadableDrawDirectory, ExportPruefenAndStatistikNameIt) {
            checked.out + "|" + std::to_string(counted.status) + "|" + counted.err;
   });
   ::chmod(drive.dir("mittwa").c_str(), 0755);
-  EXPECT_NE(said.find("1|quintob2-werkzeug: mittwa: Verzeichnis nicht lesbar (keine Berechtigung), nichts davon "
-                      "ausgegeben\n"),
+  // Each command names the directory alike.
+  EXPECT_NE(said.find("1|quintob2-werkzeug: mittwa: Verzeichnis nicht lesbar (keine Berechtigung)\n"),
             std::string::npos)
       << said;
   EXPECT_NE(said.find("|1|"), std::string::npos) << said;
   EXPECT_NE(said.find("mittwa: Verzeichnis nicht lesbar (keine Berechtigung)\n"), std::string::npos) << said;
   EXPECT_EQ(said.find("mittwa/1986: fehlt"), std::string::npos) << said;
-  const std::string statistik =
-      "|1|quintob2-werkzeug: Ziehungsverzeichnis nicht lesbar: " + drive.dir("mittwa").string() +
-      " (keine Berechtigung)\n";
-  EXPECT_TRUE(said.ends_with(statistik)) << said;
+  EXPECT_TRUE(said.ends_with("|1|quintob2-werkzeug: mittwa: Verzeichnis nicht lesbar (keine Berechtigung)\n")) << said;
 }
 
 TEST(YearFiles, ALinkIsNamedByPruefenAndAnUnreadableFileEndsTheAnalysesWithStatusOne) {
@@ -194,7 +191,8 @@ TEST(YearFiles, ALinkIsNamedByPruefenAndAnUnreadableFileEndsTheAnalysesWithStatu
         std::vector<std::string>{"statistik", "--ziehung", "samstag"}}) {
     ToolResult looked = runToolOn(drive, args);
     EXPECT_EQ(looked.status, kDoneInPart) << args.front();
-    EXPECT_NE(looked.err.find("Jahresdatei nicht lesbar: samstag/1995 (keine gewöhnliche Datei)"), std::string::npos)
+    EXPECT_NE(looked.err.find("quintob2-werkzeug: samstag/1995: nicht lesbar (keine gewöhnliche Datei)\n"),
+              std::string::npos)
         << looked.err;
   }
 }

@@ -206,15 +206,16 @@ TEST(Statistik, SpansLastDrawsAndDrawTypesInTheOrderTheyWereHeld) {
       << text.out;
 
   const ToolResult wednesday = runToolOn(s.drive, {"statistik", "--ziehung", "mittwa", "--tabelle", "zahlen"});
-  EXPECT_TRUE(has(wednesday.out, "Statistik mittwa: 2 Ziehungen, 1995/1 bis 1995/2\n")) << wednesday.out;
-  EXPECT_TRUE(has(wednesday.out, "\n   7        1  50,00 %  +1,63  1995/2      0      1\n")) << wednesday.out;
-  EXPECT_TRUE(has(wednesday.out, "\n  13        0   0,00 %  -0,53  nie         2      2\n")) << wednesday.out;
-  // The undated Wednesday draws of 1995 stand on 4 and 11 January for a bound by day.
+  EXPECT_TRUE(has(wednesday.out, "Statistik mittwa: 2 Ziehungen, 1995/1 (04.01.1995) bis 1995/2 (11.01.1995)\n"))
+      << wednesday.out;
+  EXPECT_TRUE(has(wednesday.out, "\n   7        1  50,00 %  +1,63  1995/2   11.01.1995     0      1\n"))
+      << wednesday.out;
+  EXPECT_TRUE(has(wednesday.out, "\n  13        0   0,00 %  -0,53  nie               -     2      2\n"))
+      << wednesday.out;
+  // The Wednesday draws of 1995 are held on 4 and 11 January.
   const ToolResult placed =
       runToolOn(s.drive, {"statistik", "--ziehung", "mittwa", "--von", "05.01.1995", "--tabelle", "test"});
-  EXPECT_TRUE(
-      placed.out.starts_with("Statistik mittwa: 1 Ziehung, 1995/2 bis 1995/2\n"
-                             "Ziehungen ohne Datum sind für --von und --bis nach ihrer Woche eingeordnet.\n"))
+  EXPECT_TRUE(placed.out.starts_with("Statistik mittwa: 1 Ziehung, 1995/2 (11.01.1995) bis 1995/2 (11.01.1995)\n"))
       << placed.out;
 }
 
@@ -309,11 +310,13 @@ TEST(Statistik, ProposalAsAListOfSystemNumbersTheOtherCommandsTake) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     const ToolResult r = runToolOn(drive, args);
     EXPECT_EQ(r.status, kDone) << r.err;
-    EXPECT_TRUE(r.out.starts_with(c.list)) << r.out;
-    EXPECT_TRUE(has(r.out, "unabhängig")) << r.out;
+    // Standard output is the list alone, for $(...); what it means goes to standard error.
+    EXPECT_EQ(r.out, c.list);
+    EXPECT_TRUE(has(r.err, "unabhängig")) << r.err;
   }
-  const std::string first = split(runToolOn(drive, {"statistik", "--vorschlag", "8"}).out, '\n')[0];
-  const ToolResult taken = runToolOn(drive, {"garantie", "--zahlen", first.substr(std::string("--zahlen ").size())});
+  const std::string list = runToolOn(drive, {"statistik", "--vorschlag", "8"}).out;
+  const ToolResult taken =
+      runToolOn(drive, {"garantie", "--zahlen", list.substr(std::string("--zahlen ").size(), list.size() - 10)});
   EXPECT_EQ(taken.status, kDone) << taken.err;
   EXPECT_TRUE(has(taken.out, "28 Reihen")) << taken.out;
 }

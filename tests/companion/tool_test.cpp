@@ -47,7 +47,7 @@ TEST(Tool, EveryHelpFitsEightyColumnsAndKeepsItsWords) {
   std::string words;
   std::istringstream in(runToolOn(drive, {"pruefen", "--help"}).out);
   for (std::string word; in >> word;) words += word + " ";
-  EXPECT_TRUE(words.ends_with("dessen Jahresdatei andere Zahlen hat. Schreibt nichts. ")) << words;
+  EXPECT_TRUE(words.ends_with("nicht der des Kalenders ist. Schreibt nichts. ")) << words;
 }
 
 TEST(Tool, WrongUseIsOneGermanLineAndStatusTwo) {
@@ -110,7 +110,7 @@ TEST(Pruefen, AYearFileThatIsNoFileIsNamedAndExportLeavesItOut) {
   ToolResult exported = runToolOn(drive, {"export"});
   EXPECT_EQ(exported.status, kDoneInPart);
   EXPECT_EQ(exported.out, "ziehung;jahr;woche;z1;z2;z3;z4;z5;z6\nsamstag;1994;1;3;7;19;27;38;45\n");
-  EXPECT_NE(exported.err.find("samstag/1996: nicht lesbar (keine gewöhnliche Datei), nicht ausgegeben"),
+  EXPECT_NE(exported.err.find("quintob2-werkzeug: samstag/1996: nicht lesbar (keine gewöhnliche Datei)\n"),
             std::string::npos)
       << exported.err;
 }

@@ -8,16 +8,21 @@
 #include <cstdio>
 #include <fstream>
 
+#include <sys/resource.h>
+
 #include "companion/system_choice.h"
 #include "companion/tool_fixture.h"
 #include "core/builder/system_builder.h"
 #include "core/systems/report_reader.h"
 #include "core/systems/system_analysis.h"
+#include "host/drive_lock.h"
+#include "support/file_size_limit.h"
 
 using namespace console;
 using namespace core;
 using namespace state;
 using namespace companion;
+using namespace host;
 
 namespace {
 
@@ -205,6 +210,87 @@ TEST(Verkuerzen, CtrlCEndsWithTheBestProvenSystem) {
                 }(),
                 4, 5),
             0u);
+}
+
+// The report a save appends to is the program's as well: while the program holds the drive,
+// the save waits, gives up and says so, and writes nothing.
+TEST(VerkuerzenSave, WaitsForTheDrivesLockAndGivesUpWritingNothing) {
+  TempDrive drive;
+  ASSERT_EQ(runToolOn(drive, quick({"verkuerzen", "--zahlen", kTwelveText, "--garantie", "3 wenn 3", "--speichern",
+                                    "geteilt"}))
+                .status,
+            kDone);
+  const std::string before = drive.read("erfindung/geteilt");
+  const DriveLock held = lockDrive(drive.dir(""), std::chrono::milliseconds{0});
+  ASSERT_TRUE(held);
+  std::ostringstream out, err;
+  ToolRun run{out, err, drive.root()};
+  run.today = kFixtureToday;
+  run.lockPatience = std::chrono::milliseconds{200};
+  const int status =
+      runTool(quick({"verkuerzen", "--zahlen", kTwelveText, "--garantie", "2 wenn 3", "--speichern", "geteilt"}), run);
+  EXPECT_EQ(status, kDoneInPart);
+  EXPECT_TRUE(has(err.str(), "nicht gespeichert: Laufwerk gesperrt: " + driveLockFile(drive.dir("")).string()))
+      << err.str();
+  EXPECT_FALSE(has(out.str(), "Gespeichert")) << out.str();
+  EXPECT_EQ(drive.read("erfindung/geteilt"), before);
+}
+
+// A save killed in the middle of its report (here by SIGXFSZ at a size limit, the kernel
+// cutting the write short first) leaves the reports before it readable, and nothing of the
+// new one; a save to a new name that cannot write at all leaves no empty report.
+TEST(VerkuerzenSave, AKilledOrFailedSaveLeavesEveryReportReadable) {
+  TempDrive drive;
+  const auto args = quick({"verkuerzen", "--zahlen", kTwelveText, "--garantie", "3 wenn 3", "--speichern", "r"});
+  ASSERT_EQ(runToolOn(drive, args).status, kDone);
+  const std::string before = drive.read("erfindung/r");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = before.size() + 300;  // in the middle of the second report's rows
+    setrlimit(RLIMIT_FSIZE, &limit);
+    runToolOn(drive, args);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+  const ToolResult read = runToolOn(drive, {"verteilung", "r"});
+  EXPECT_EQ(read.status, kDone) << read.err;
+  EXPECT_EQ(readReports(drive.read("erfindung/r")).reports.size(), 1u);
+  // The next save goes where the killed one would have gone.
+  ASSERT_EQ(runToolOn(drive, args).status, kDone);
+  EXPECT_EQ(readReports(drive.read("erfindung/r")).reports.size(), 2u);
+
+  int result = 0;
+  {
+    FileSizeLimit full(0);
+    result =
+        runToolOn(drive, quick({"verkuerzen", "--zahlen", kTwelveText, "--garantie", "3 wenn 3", "--speichern", "neu"}))
+            .status;
+  }
+  EXPECT_EQ(result, kDoneInPart);
+  EXPECT_FALSE(std::filesystem::exists(drive.dir("erfindung") / "neu"));
+}
+
+// Names are those the program's name entry takes; a refused one is quoted, its control bytes
+// escaped.
+TEST(VerkuerzenSave, RefusesNamesTheProgramRefuses) {
+  TempDrive drive;
+  for (const std::string& name : {std::string("zwei\nzeilen"), std::string("farbe\x1b[31m"), std::string(256, 'x'),
+                                  std::string(".."), std::string("a/b")}) {
+    const ToolResult r =
+        runToolOn(drive, quick({"verkuerzen", "--zahlen", kTwelveText, "--garantie", "3 wenn 3", "--speichern", name}));
+    EXPECT_EQ(r.status, kWrongUse) << r.err;
+    EXPECT_TRUE(has(r.err, "kein Berichtsname")) << r.err;
+    EXPECT_EQ(r.err.find_first_of("\n\x1b"), r.err.size() - 1) << r.err;
+    EXPECT_TRUE(r.out.empty());
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(drive.dir("erfindung")));
 }
 
 }  // namespace

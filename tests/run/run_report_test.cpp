@@ -4,9 +4,11 @@
 #include <unistd.h>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "app/menus.h"
+#include "host/drive_lock.h"
 #include "run/pages.h"
 #include "run/run_report.h"
 #include "support/file_size_limit.h"
@@ -253,7 +255,9 @@ TEST(SystemReport, ReportThatCannotBeOpenedSaysSoAndRestoresTheDrawDirectory) {
   s.runMenus(static_cast<int>(Menu::FullSystem));
   setrlimit(RLIMIT_NOFILE, &old);
 
-  EXPECT_NE(s.text(13, 9, 61).find("Schreibfehler : Bericht nicht gespeichert"), std::string::npos);
+  // The drive's lock file is the first to fail: named, with its reason.
+  EXPECT_NE(s.text(13, 9, 61).find("Bericht nicht gespeichert :"), std::string::npos);
+  EXPECT_NE(s.text(14, 9, 61).find("Sperrdatei zu viele offene Dateien"), std::string::npos) << s.text(14, 9, 61);
   EXPECT_EQ(s.console.beeps, 1);
   EXPECT_EQ(s.program.save.activeSave, 0);
   EXPECT_EQ(s.program.currentDirectory, s.drive.dir("samstag"));
@@ -280,6 +284,37 @@ TEST(SystemReport, ASaveThatWritesNothingLeavesTheDirectoryAsItWas) {
       EXPECT_EQ(s.report("voll"), withMark);
     else
       EXPECT_TRUE(fs::is_empty(s.drive.dir("erfindung")));
+  }
+}
+
+// The companion appends to reports too: while it holds the drive, the save waits, writes
+// nothing and says why; a lock file that cannot be used is named, its reason whole.
+TEST(SystemReport, ASaveWhileTheDriveIsHeldWritesNothingAndSaysWhy) {
+  struct Case {
+    const char* what;
+    bool hold;        // the companion holds the lock
+    bool linkedLock;  // the lock file is a symbolic link
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {"held", true, false, {"Bericht nicht gespeichert : Datei gerade in Benutzung"}},
+      {"a link", false, true, {"Bericht nicht gespeichert :", "Sperrdatei ist ein symbolischer Link"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveScenario s;
+    s.drive.file("erfindung/voll", "alt\r\n");
+    const fs::path lockFile = host::driveLockFile(s.drive.dir(""));
+    if (c.linkedLock) fs::create_symlink(s.drive.dir("erfindung") / "voll", lockFile);
+    std::optional<host::DriveLock> held;
+    if (c.hold) held = host::lockDrive(s.drive.dir(""), std::chrono::milliseconds{0});
+    s.save({"voll"});
+    s.console.keys.pop_back();  // the script ends at the fault message's key wait
+    s.runMenus(static_cast<int>(Menu::FullSystem));
+    for (std::size_t line = 0; line < c.says.size(); ++line)
+      EXPECT_NE(s.text(13 + static_cast<int>(line), 9, 61).find(c.says[line]), std::string::npos)
+          << s.text(13 + static_cast<int>(line), 9, 61);
+    EXPECT_EQ(s.report("voll"), "alt\r\n");
   }
 }
 

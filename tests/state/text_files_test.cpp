@@ -31,9 +31,9 @@ TEST(TextFiles, SpecialFilesAreRefusedWithoutBlocking) {
   std::filesystem::create_directory(dir / "sub");
   std::filesystem::create_symlink(drive.dir("samstag"), dir / "link");
 
-  EXPECT_EQ(errorOf([&] { ReportFile f(dir, "pipe"); }), errors::kBadFileName);
-  EXPECT_EQ(errorOf([&] { ReportFile f(dir, "sub"); }), errors::kBadFileName);
-  EXPECT_EQ(errorOf([&] { ReportFile f(dir, "link"); }), errors::kBadFileName);
+  EXPECT_EQ(errorOf([&] { ReportFile f(dir, "pipe", drive.dir("")); }), errors::kBadFileName);
+  EXPECT_EQ(errorOf([&] { ReportFile f(dir, "sub", drive.dir("")); }), errors::kBadFileName);
+  EXPECT_EQ(errorOf([&] { ReportFile f(dir, "link", drive.dir("")); }), errors::kBadFileName);
 }
 
 // A text file to read that is no regular file counts as missing, whatever kind it is; none
@@ -59,7 +59,7 @@ TEST(TextFiles, AppendContinuesAtEndOfFileMark) {
 TEST(ReportFiles, ContinueAtTheEndOfFileMark) {
   TempDrive drive;
   drive.file("erfindung/r", "alt\r\n\x1a" + std::string(40, 'x'));
-  ReportFile file(drive.dir("erfindung"), "r");
+  ReportFile file(drive.dir("erfindung"), "r", drive.dir(""));
   file.write("neu\r\n");
   file.write("mehr\r\n");
   file.close();
@@ -89,7 +89,7 @@ TEST(ReportFiles, AFailedFirstWriteLeavesTheFileAsItWas) {
     if (c.before) drive.file("erfindung/r", c.before);
     int error = 0;
     {
-      ReportFile report(drive.dir("erfindung"), "r");
+      ReportFile report(drive.dir("erfindung"), "r", drive.dir(""));
       FileSizeLimit limit(c.limit);
       error = errorOf([&] { report.write(std::string(100, 'n')); });
     }
@@ -105,7 +105,7 @@ TEST(ReportFiles, AFailedFirstWriteLeavesTheFileAsItWas) {
 TEST(ReportFiles, ALaterFailedWriteKeepsWhatWasWritten) {
   TempDrive drive;
   drive.file("erfindung/r", "alt\r\n\x1a");
-  ReportFile report(drive.dir("erfindung"), "r");
+  ReportFile report(drive.dir("erfindung"), "r", drive.dir(""));
   report.write("kopf\r\n");
   {
     FileSizeLimit limit(15);

@@ -46,6 +46,9 @@ offers "" rueckblick --von ""
 offers "" rueckblick --von 1996 --bis ""
 cd "$drive"
 offers "archive " import arch
+offers "archive " schein --pdf arch
+offers "archive " garantie --reihen arch
+offers "beide " schein --tage b
 offers "" gibtsnicht ""
 
 echo "$passed passed, $failed failed"

@@ -46,7 +46,7 @@ chmod +x "$bin/dpkg-query" "$bin/apt-get" "$bin/id" "$work/sudo"
 # What a fresh machine of the project's kind has: the compiler, CMake, Ninja, pkg-config,
 # ncurses, GoogleTest, Google Benchmark and tmux, not CLI11, nlohmann-json or faketime.
 fresh="make cmake ninja-build pkg-config g++ libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev tmux"
-everything_but_json="$fresh libcli11-dev faketime dpkg-dev file lintian man-db clang libclang-rt-14-dev"
+everything_but_json="$fresh libcli11-dev libcairo2-dev faketime poppler-utils dpkg-dev file lintian man-db clang libclang-rt-14-dev"
 everything="$everything_but_json nlohmann-json3-dev"
 
 # check NAME 'INSTALLED' 'GROUPS' UID SUDO EXPECTED_STATUS 'EXPECTED_LOG' [STDERR_PIECE]
@@ -85,16 +85,16 @@ check() {
 install_line="apt-get install -y --no-install-recommends"
 check "make run on a fresh machine installs only the run build's packages" "$fresh" run 0 no 0 \
   "apt-get update
-$install_line libcli11-dev nlohmann-json3-dev"
+$install_line libcli11-dev nlohmann-json3-dev libcairo2-dev"
 check "make test adds the tests' packages" "$fresh" test 0 no 0 \
   "apt-get update
-$install_line libcli11-dev nlohmann-json3-dev faketime"
+$install_line libcli11-dev nlohmann-json3-dev libcairo2-dev faketime poppler-utils"
 check "no group is the run build" "$fresh" "" 0 no 0 \
   "apt-get update
-$install_line libcli11-dev nlohmann-json3-dev"
+$install_line libcli11-dev nlohmann-json3-dev libcairo2-dev"
 check "CI's groups, each package once" "$fresh" "run test deb ci test" 0 no 0 \
   "apt-get update
-$install_line libcli11-dev nlohmann-json3-dev faketime dpkg-dev file lintian man-db clang libclang-rt-14-dev"
+$install_line libcli11-dev nlohmann-json3-dev libcairo2-dev faketime poppler-utils dpkg-dev file lintian man-db clang libclang-rt-14-dev"
 check "nothing missing: nothing run, nothing said" "$everything" "run test deb ci" 1000 no 0 ""
 check "a package removed but not purged is missing" \
   "$everything_but_json nlohmann-json3-dev=deinstall_ok_config-files" run 0 no 0 \
@@ -102,15 +102,15 @@ check "a package removed but not purged is missing" \
 $install_line nlohmann-json3-dev"
 check "not root: through sudo" "$fresh" run 1000 yes 0 \
   "sudo apt-get update
-sudo $install_line libcli11-dev nlohmann-json3-dev"
+sudo $install_line libcli11-dev nlohmann-json3-dev libcairo2-dev"
 check "not root and no sudo: the command to run, status 2" "$fresh" run 1000 no 2 "" \
-  "bitte als root ausführen: apt-get update && $install_line libcli11-dev nlohmann-json3-dev"
+  "bitte als root ausführen: apt-get update && $install_line libcli11-dev nlohmann-json3-dev libcairo2-dev"
 FAKE_APT_FAILS=1
 export FAKE_APT_FAILS
 check "apt-get fails: the command to run, status 2" "$fresh" run 0 no 2 \
   "apt-get update
-$install_line libcli11-dev nlohmann-json3-dev" \
-  "nicht installiert: libcli11-dev nlohmann-json3-dev; bitte als root ausführen: apt-get update && $install_line"
+$install_line libcli11-dev nlohmann-json3-dev libcairo2-dev" \
+  "nicht installiert: libcli11-dev nlohmann-json3-dev libcairo2-dev; bitte als root ausführen: apt-get update && $install_line"
 unset FAKE_APT_FAILS
 check "an unknown group: status 2, nothing run" "$fresh" "run spiel" 0 no 2 "" "unbekannte Gruppe: spiel"
 

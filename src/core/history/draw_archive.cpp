@@ -211,17 +211,28 @@ void expectFields(const std::vector<std::string_view>& fields, std::size_t count
                       std::to_string(fields.size()) + " gefunden");
 }
 
-// A dated record: refused when its date was given before.
+// A dated record: refused when its draw type's date was given before.
 struct DatedRecords {
   std::vector<Record> records;
-  std::map<int, std::string> seen;  // date -> where it was given first
+  std::map<std::pair<std::size_t, int>, std::string> seen;  // (directory, date) -> where it was given first
 
   void add(Record r, const Date& date) {
-    auto [it, fresh] = seen.emplace(dateKey(date), r.where);
-    if (!fresh) refuse(r.where, "Datum " + dateText(date) + " zweimal (schon " + it->second + ")");
+    auto [it, fresh] = seen.emplace(std::pair{r.dir, dateKey(date)}, r.where);
+    if (!fresh)
+      refuse(r.where, "Datum " + dateText(date) + " von " + std::string(kDrawDirectories[r.dir].name) +
+                          " zweimal (schon " + it->second + ")");
     records.push_back(std::move(r));
   }
 };
+
+// The draw types of the record's form: the directory names, and "mittwoch" of archives written
+// before the record held the Wednesday draws A and B (the Wednesday draw since 6 December 2000).
+std::optional<std::size_t> csvDrawType(std::string_view name) {
+  if (name == "mittwoch") return kMittwa;
+  for (std::size_t d = 0; d < kDrawDirectories.size(); ++d)
+    if (kDrawDirectories[d].name == name) return d;
+  return std::nullopt;
+}
 
 std::vector<Record> readCsv(std::string_view bytes, DrawDay upTo) {
   DatedRecords dated;
@@ -231,17 +242,12 @@ std::vector<Record> readCsv(std::string_view bytes, DrawDay upTo) {
     expectFields(f, kCsvFields, kCsvHeader, where);
     const std::optional<Date> date = writtenDate(f[0], kCsvDate);
     if (!date) refuse(where, "kein gültiges Datum: " + quotedInput(f[0]));
-    std::size_t dir = 0;
-    if (f[1] == "samstag")
-      dir = kSamstag;
-    else if (f[1] == "mittwoch")
-      dir = kMittwa;
-    else
-      refuse(where, "unbekannte Ziehung: " + quotedInput(f[1]) + " (samstag oder mittwoch)");
+    const std::optional<std::size_t> dir = csvDrawType(f[1]);
+    if (!dir) refuse(where, "unbekannte Ziehung: " + quotedInput(f[1]) + " (samstag, mittwa, mittwb oder mittwoch)");
     ArchiveDraw draw{drawFromFields(f, 2, where), calendarDate(*date), std::nullopt};
     if (!f[8].empty()) draw.superzahl = checkedSuperzahl(wholeNumber(f[8]), where, f[8]);
-    const DrawWeek week = calendarWeek(dir, *date, upTo, where);
-    dated.add({dir, week.year, week.week, draw, where}, *date);
+    const DrawWeek week = calendarWeek(*dir, *date, upTo, where);
+    dated.add({*dir, week.year, week.week, draw, where}, *date);
   }
   return std::move(dated.records);
 }
@@ -315,11 +321,9 @@ std::vector<Record> readExport(std::string_view bytes) {
     const std::string where = lineName(line.number);
     std::vector<std::string_view> f = split(line.text, ';');
     expectFields(f, kExportFields, kExportHeader, where);
-    auto dir = std::find_if(kDrawDirectories.begin(), kDrawDirectories.end(),
-                            [&](const DrawDirectory& d) { return d.name == f[0]; });
-    if (dir == kDrawDirectories.end())
-      refuse(where, "unbekannte Ziehung: " + quotedInput(f[0]) + " (samstag, mittwa oder mittwb)");
-    const auto index = static_cast<std::size_t>(dir - kDrawDirectories.begin());
+    const std::optional<DrawType> type = drawTypeNamed(f[0]);
+    if (!type) refuse(where, "unbekannte Ziehung: " + quotedInput(f[0]) + " (samstag, mittwa oder mittwb)");
+    const std::size_t index = drawTypeIndex(*type);
     std::optional<int> year = wholeNumber(f[1]);
     if (!year) refuse(where, "kein gültiges Jahr: " + quotedInput(f[1]));
     checkYear(index, *year, where);
@@ -327,7 +331,7 @@ std::vector<Record> readExport(std::string_view bytes) {
     if (!week || *week < 1) refuse(where, "keine gültige Woche: " + quotedInput(f[2]));
     Draw numbers = drawFromFields(f, 3, where);
     int& last = weeks[{index, *year}];
-    const std::string yearName = std::string(dir->name) + " " + std::to_string(*year);
+    const std::string yearName = std::string(drawTypeName(*type)) + " " + std::to_string(*year);
     if (*week <= last) refuse(where, "Woche " + std::to_string(*week) + " von " + yearName + " zweimal");
     if (*week != last + 1)
       refuse(where, "Woche " + std::to_string(*week) + " von " + yearName + " folgt auf Woche " + std::to_string(last) +
@@ -393,12 +397,13 @@ std::string exportText(const DrawArchive& archive) {
 }
 
 std::string archiveText(const DrawArchive& archive) {
+  // Date order; on a Wednesday of 1986-2000 draw A before draw B.
   std::vector<std::pair<std::chrono::sys_days, std::string>> lines;
-  for (std::size_t dir : {kSamstag, kMittwa})
+  for (std::size_t dir = 0; dir < archive.years.size(); ++dir)
     for (const auto& [year, weeks] : archive.years[dir])
       for (const auto& [week, draw] : weeks) {
         if (!draw.day) continue;
-        std::string line = isoDate(*draw.day) + (dir == kSamstag ? ";samstag" : ";mittwoch");
+        std::string line = isoDate(*draw.day) + ";" + std::string(kDrawDirectories[dir].name);
         for (int x : draw.numbers) line += ";" + std::to_string(x);
         line += ";" + (draw.superzahl ? std::to_string(*draw.superzahl) : std::string()) + "\n";
         lines.emplace_back(std::chrono::sys_days{*draw.day}, std::move(line));

@@ -59,7 +59,8 @@ DrawArchive readDrawArchive(std::string_view bytes);
 // The export form: the header, then one line a draw, directories and years in order.
 std::string exportText(const DrawArchive& archive);
 
-// The public record's form for every dated draw (mittwa as "mittwoch"), in date order, LF.
+// The public record's form for every dated draw, in date order (samstag, mittwa, mittwb on one
+// day), LF: the project's record imported into an empty drive comes back byte for byte.
 std::string archiveText(const DrawArchive& archive);
 
 // A year file holding exactly these draws, as the program's own appends would write them.

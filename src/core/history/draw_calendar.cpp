@@ -1,6 +1,8 @@
 #include "core/history/draw_calendar.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <span>
 #include <vector>
@@ -17,9 +19,11 @@ using std::chrono::sys_days;
 
 constexpr int kDaysAWeek = 7;
 
-// One draw type's days: the record's, then one a week after the last of them.
+// One draw type's days: the record's, then (while the draw is still held) one a week after the
+// last of them.
 struct Calendar {
   std::vector<sys_days> record;  // ascending
+  bool weekly = true;
 
   sys_days last() const { return record.back(); }
 };
@@ -29,18 +33,22 @@ DrawDay fromKey(int key) {
          std::chrono::day{static_cast<unsigned>(key % 100)};
 }
 
-Calendar calendarOf(std::span<const int> keys) {
+Calendar calendarOf(std::span<const int> keys, bool weekly) {
   Calendar c;
+  c.weekly = weekly;
   c.record.reserve(keys.size());
   for (int key : keys) c.record.push_back(sys_days{fromKey(key)});
   return c;
 }
 
 const Calendar* calendarFor(std::size_t dir) {
-  static const Calendar samstag = calendarOf(recordSamstagDates());
-  static const Calendar mittwa = calendarOf(recordMittwochDates());
+  // The second Wednesday draw ended on 29 November 2000.
+  static const Calendar samstag = calendarOf(recordSamstagDates(), true);
+  static const Calendar mittwa = calendarOf(recordMittwaDates(), true);
+  static const Calendar mittwb = calendarOf(recordMittwbDates(), false);
   if (dir == kSamstag) return &samstag;
   if (dir == kMittwa) return &mittwa;
+  if (dir == kMittwb) return &mittwb;
   return nullptr;
 }
 
@@ -62,6 +70,7 @@ sys_days firstWeeklyOnOrAfter(const Calendar& c, sys_days start) {
 sys_days firstWeeklyFrom(const Calendar& c, int year) { return firstWeeklyOnOrAfter(c, firstOfYear(year)); }
 
 int weeklyDrawsIn(const Calendar& c, int year) {
+  if (!c.weekly) return 0;
   const sys_days first = firstWeeklyFrom(c, year);
   const sys_days end = firstOfYear(year + 1);
   if (first >= end) return 0;
@@ -102,7 +111,7 @@ std::optional<DrawWeek> drawWeekOn(std::size_t dir, DrawDay day) {
     if (at == recorded.end() || *at != d) return std::nullopt;
     return DrawWeek{year, static_cast<int>(at - recorded.begin()) + 1};
   }
-  if ((d - c->last()).count() % kDaysAWeek != 0) return std::nullopt;
+  if (!c->weekly || (d - c->last()).count() % kDaysAWeek != 0) return std::nullopt;
   const auto weekly = (d - firstWeeklyFrom(*c, year)).count() / kDaysAWeek;
   return DrawWeek{year, static_cast<int>(recorded.size() + weekly) + 1};
 }
@@ -124,7 +133,7 @@ DrawsBetween drawsBetween(std::size_t dir, DrawDay after, DrawDay upTo) {
   between.count = static_cast<int>(recordTo - recordFrom);
   if (recordFrom != recordTo) between.first = DrawDay{*recordFrom};
   const sys_days weekly = firstWeeklyOnOrAfter(*c, from);
-  if (weekly <= to) {
+  if (c->weekly && weekly <= to) {
     between.count += static_cast<int>((to - weekly).count() / kDaysAWeek) + 1;
     if (!between.first) between.first = DrawDay{weekly};
   }
@@ -145,6 +154,20 @@ std::string isoDate(DrawDay day) {
   std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
                 static_cast<unsigned>(day.day()));
   return text;
+}
+
+std::optional<DrawDay> isoDay(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  std::array<int, 3> n{};
+  const std::array<std::string_view, 3> parts{text.substr(0, 4), text.substr(5, 2), text.substr(8, 2)};
+  for (std::size_t k = 0; k < n.size(); ++k) {
+    auto [end, ec] = std::from_chars(parts[k].data(), parts[k].data() + parts[k].size(), n[k]);
+    if (ec != std::errc() || end != parts[k].data() + parts[k].size() || n[k] < 0) return std::nullopt;
+  }
+  const DrawDay day = std::chrono::year{n[0]} / std::chrono::month{static_cast<unsigned>(n[1])} /
+                      std::chrono::day{static_cast<unsigned>(n[2])};
+  if (!day.ok()) return std::nullopt;
+  return day;
 }
 
 }  // namespace core

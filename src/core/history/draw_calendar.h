@@ -1,13 +1,15 @@
 #pragma once
-// The draw calendar: the day of every dated draw of samstag and mittwa. Up to the last draw of
-// the public record the project ships, the record's own days count (the early weekend draws were
+// The draw calendar: the day of every draw of the three draw types. Up to the last draw of the
+// public record the project ships, the record's own days count (the early weekend draws were
 // often held on a Sunday or a Monday); after it, one draw a week, on Saturday for samstag and on
-// Wednesday for mittwa. The week of a draw is its place in its year's calendar, as the year files
-// count them. The Wednesday draws before 6 December 2000 and the mittwb draws have no calendar.
+// Wednesday for mittwa. The Wednesday draws A (mittwa) and B (mittwb) begin on 4 June 1986; B
+// ended on 29 November 2000, and its calendar with it. The week of a draw is its place in its
+// year's calendar, as the year files count them.
 #include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -22,7 +24,7 @@ struct DrawWeek {
 // `dir` is an index into kDrawDirectories.
 bool hasCalendar(std::size_t dir);
 
-// The first dated draw: 9 October 1955 for samstag, 6 December 2000 for mittwa; none for mittwb.
+// The first dated draw: 9 October 1955 for samstag, 4 June 1986 for mittwa and mittwb.
 std::optional<DrawDay> firstDrawDay(std::size_t dir);
 
 // The day of draw `week` of `year`; none where the calendar has no such draw.
@@ -46,5 +48,8 @@ DrawDay today();
 
 std::string germanDate(DrawDay day);  // 25.07.2026
 std::string isoDate(DrawDay day);     // 2026-07-25
+
+// The day written as isoDate writes it (exactly ten characters), or none.
+std::optional<DrawDay> isoDay(std::string_view text);
 
 }  // namespace core

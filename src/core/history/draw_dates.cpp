@@ -23,16 +23,6 @@ std::optional<int> number(std::string_view text) {
   return value;
 }
 
-std::optional<DrawDay> isoDay(std::string_view text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  auto y = number(text.substr(0, 4)), m = number(text.substr(5, 2)), d = number(text.substr(8, 2));
-  if (!y || !m || !d) return std::nullopt;
-  const DrawDay day = std::chrono::year{*y} / std::chrono::month{static_cast<unsigned>(*m)} /
-                      std::chrono::day{static_cast<unsigned>(*d)};
-  if (!day.ok()) return std::nullopt;
-  return day;
-}
-
 std::optional<std::pair<DrawKey, DrawDateEntry>> entryOf(std::string_view line) {
   std::vector<std::string_view> f;
   for (std::size_t start = 0;;) {
@@ -42,12 +32,10 @@ std::optional<std::pair<DrawKey, DrawDateEntry>> entryOf(std::string_view line) 
     start = end + 1;
   }
   if (f.size() != kFields) return std::nullopt;
-  auto dir = std::find_if(kDrawDirectories.begin(), kDrawDirectories.end(),
-                          [&](const DrawDirectory& d) { return d.name == f[0]; });
+  const std::optional<DrawType> type = drawTypeNamed(f[0]);
   auto year = number(f[1]), week = number(f[2]);
   auto day = isoDay(f[3]);
-  if (dir == kDrawDirectories.end() || !year || !week || *week < 1 || *week > kMostDrawsPerYear || !day)
-    return std::nullopt;
+  if (!type || !year || !week || *week < 1 || *week > kMostDrawsPerYear || !day) return std::nullopt;
   DrawDateEntry entry{*day, std::nullopt, {}};
   if (!f[4].empty()) {
     entry.superzahl = number(f[4]);
@@ -61,7 +49,7 @@ std::optional<std::pair<DrawKey, DrawDateEntry>> entryOf(std::string_view line) 
   if (!std::is_sorted(entry.numbers.begin(), entry.numbers.end()) ||
       std::adjacent_find(entry.numbers.begin(), entry.numbers.end()) != entry.numbers.end())
     return std::nullopt;
-  return std::pair{DrawKey{static_cast<std::size_t>(dir - kDrawDirectories.begin()), *year, *week}, entry};
+  return std::pair{DrawKey{drawTypeIndex(*type), *year, *week}, entry};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/statistics/incomplete_gamma.h"
+#include "core/systems/filter_values.h"
 
 namespace core {
 
@@ -23,13 +24,13 @@ NumberClass classOf(std::string name, Holds holds) {
 
 std::vector<NumberClass> makeFilterClasses() {
   std::vector<NumberClass> classes;
-  classes.push_back(classOf("gerade", [](int n) { return n % 2 == 0; }));
-  classes.push_back(classOf("1-24", [](int n) { return n <= 24; }));
-  for (int d = 0; d <= kHighestNumber / 10; ++d)
+  classes.push_back(classOf("gerade", isEvenNumber));
+  classes.push_back(classOf("1-" + std::to_string(kHighestLow), isLowNumber));
+  for (int d = 0; d < kDecades; ++d)
     classes.push_back(classOf("Zehner " + std::to_string(std::max(1, 10 * d)) + "-" + std::to_string(10 * d + 9),
-                              [d](int n) { return n / 10 == d; }));
-  for (int e = 0; e <= 9; ++e)
-    classes.push_back(classOf("Endziffer " + std::to_string(e), [e](int n) { return n % 10 == e; }));
+                              [d](int n) { return decadeOf(n) == d; }));
+  for (int e = 0; e < kEndDigits; ++e)
+    classes.push_back(classOf("Endziffer " + std::to_string(e), [e](int n) { return endDigitOf(n) == e; }));
   return classes;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/systems/filter_values.h"
 #include "core/systems/system_analysis.h"
 
 namespace core {
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int kMostInAClass = 6;
 constexpr int kMostPerEndDigit = 5;
-constexpr int kDecades = 5, kEndDigits = 10;
-constexpr int kHighestLow = 24;
 constexpr const char* kHighest =
     "H\x94"
     "chste";  // "Höchste" in code page 437
@@ -27,52 +26,57 @@ std::string valuesLine(const std::string& label, const int* values, int count) {
 
 }  // namespace
 
-std::string guaranteeReportText(const GuaranteeReport& r) {
-  const int n = static_cast<int>(r.numbers.size());
-  int even = 0, low = 0;
-  std::array<int, kDecades> decades{};
-  std::array<int, kEndDigits> endDigits{};
-  for (int x : r.numbers) {
-    even += x % 2 == 0;
-    low += x <= kHighestLow;
-    ++decades[static_cast<std::size_t>(x / 10)];
-    ++endDigits[static_cast<std::size_t>(x % 10)];
-  }
-  // The tops of the FILTER values, as saving the numbers in FILTER option 1 sets them.
-  for (int& d : decades) d = std::min(d, kMostInAClass);
-  for (int& d : endDigits) d = std::min(d, kMostPerEndDigit);
-  const int odd = std::min(n - even, kMostInAClass), high = std::min(n - low, kMostInAClass);
-  even = std::min(even, kMostInAClass);
-  low = std::min(low, kMostInAClass);
+std::string reportHeaderText(const ReportHeader& h) {
   std::string numbers;
-  for (int x : r.numbers) numbers += numberPrint(x);
+  for (int x : h.numbers) numbers += numberPrint(x);
   const int digits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  const std::vector<std::string> header = {
+  const std::string lines[] = {
       "",
       kReportCredit,
-      "SYSTEMWAHL ...........:" + numberPrint(n) + "Zahlen",
-      "VOLLSYSTEM NORMAL ....:" + numberPrint(static_cast<long long>(binomial(n, kRowNumbers))) + "Reihen",
-      std::string(kGuaranteeSystemLabel) + numberPrint(static_cast<long long>(r.rows.size())) + "Reihen",
-      "GEWINN GARANTIE ......: " + std::to_string(r.t) + " wenn " + std::to_string(r.m),
+      "SYSTEMWAHL ...........:" + numberPrint(static_cast<long long>(h.numbers.size())) + "Zahlen",
+      "VOLLSYSTEM NORMAL ....:" + numberPrint(h.fullRows) + "Reihen",
+      h.systemLabel + numberPrint(h.savedRows) + "Reihen",
+      "GEWINN GARANTIE ......: " + h.guarantee,
       "",
       "SYSTEMZAHLEN :",
       numbers,
       "",
       "FILTER.......\t\tGERADE\tUNGERADE\t1....24\t\t25...49",
-      std::string(kHighest) + " Wert:\t\t" + numberPrint(even) + "\t" + numberPrint(odd) + "\t\t" + numberPrint(low) +
-          "\t\t" + numberPrint(high),
+      std::string(kHighest) + " Wert:\t\t" + numberPrint(h.even) + "\t" + numberPrint(h.odd) + "\t\t" +
+          numberPrint(h.low) + "\t\t" + numberPrint(h.high),
       "",
       valuesLine("FILTER-ZEHNER :", digits, kDecades),
-      valuesLine(std::string(kHighest) + "   Wert:", decades.data(), kDecades),
+      valuesLine(std::string(kHighest) + "   Wert:", h.decades.data(), kDecades),
       "",
       valuesLine("FILTER-ENDZIF.:", digits, kEndDigits),
-      valuesLine(std::string(kHighest) + "  Wert :", endDigits.data(), kEndDigits),
+      valuesLine(std::string(kHighest) + "  Wert :", h.endDigits.data(), kEndDigits),
       "",
-      std::string("\t") + kGuaranteeRunTitle,
+      "\t" + h.runTitle,
       "",
   };
   std::string text;
-  for (const auto& line : header) text += line + "\r\n";
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::string guaranteeReportText(const GuaranteeReport& r) {
+  const int n = static_cast<int>(r.numbers.size());
+  const ClassCounts counts = classCountsOf(r.numbers);
+  ReportHeader h;
+  h.numbers = r.numbers;
+  h.fullRows = static_cast<long long>(binomial(n, kRowNumbers));
+  h.systemLabel = kGuaranteeSystemLabel;
+  h.savedRows = static_cast<long long>(r.rows.size());
+  h.guarantee = std::to_string(r.t) + " wenn " + std::to_string(r.m);
+  // The tops of the FILTER values, as saving the numbers in FILTER option 1 sets them.
+  for (std::size_t d = 0; d < h.decades.size(); ++d) h.decades[d] = std::min(counts.decade[d], kMostInAClass);
+  for (std::size_t e = 0; e < h.endDigits.size(); ++e) h.endDigits[e] = std::min(counts.endDigit[e], kMostPerEndDigit);
+  h.even = std::min(counts.even, kMostInAClass);
+  h.odd = std::min(n - counts.even, kMostInAClass);
+  h.low = std::min(counts.low, kMostInAClass);
+  h.high = std::min(n - counts.low, kMostInAClass);
+  h.runTitle = kGuaranteeRunTitle;
+  std::string text = reportHeaderText(h);
   for (std::size_t i = 0; i < r.rows.size(); ++i) {
     std::string line = "\t" + numberPrint(static_cast<long long>(i) + 1) + ":";
     for (int x : r.rows[i]) line += "\t" + numberPrint(x);

@@ -1,13 +1,15 @@
 #pragma once
-// The report form of the program, as the companion writes it for a system built to a
-// guarantee: the header of the full and reduced system reports (with the label
-// "GARANTIESYSTEM" and the true guarantee "T wenn M" in the GEWINN GARANTIE line, the FILTER
-// values at their tops, as no filter was used) and the numbered row lines. Rows added to a
-// kept system end in "neu". Code page 437 with CR LF.
+// The report form of the program: the header of a system report, as the program's full and
+// reduced system save it and as the companion writes a system built to a guarantee (with the
+// label "GARANTIESYSTEM" and the true guarantee "T wenn M" in the GEWINN GARANTIE line, the
+// FILTER values at their tops, as no filter was used), and the numbered row lines of a built
+// system. Rows added to a kept system end in "neu". Code page 437 with CR LF.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/base/lotto_row.h"
+#include "core/systems/filter_values.h"
 
 namespace core {
 
@@ -17,6 +19,21 @@ inline constexpr const char* kReportCredit = "QUINTOBALLE V2.0  Systemlotto 6 au
 inline constexpr const char* kGuaranteeSystemLabel = "GARANTIESYSTEM .......:";
 inline constexpr const char* kGuaranteeRunTitle = "ABWICKLUNG GARANTIESYSTEM :";
 inline constexpr const char* kNewRowMark = "neu";
+
+// What the header of a system report says. The texts are ASCII, written as they are.
+struct ReportHeader {
+  std::vector<int> numbers;                  // the system numbers, ascending
+  long long fullRows = 0;                    // the rows of the full system of the numbers
+  std::string systemLabel;                   // "VOLLSYSTEM COMPUTER ..:", "SPARSYSTEM COMPUTER ..:", ...
+  long long savedRows = 0;                   // the rows the report holds
+  std::string guarantee;                     // what follows "GEWINN GARANTIE ......: "
+  int even = 0, odd = 0, low = 0, high = 0;  // the FILTER values
+  std::array<int, kDecades> decades{};
+  std::array<int, kEndDigits> endDigits{};
+  std::string runTitle;  // "ABWICKLUNG VOLLSYSTEM :", ...
+};
+
+std::string reportHeaderText(const ReportHeader& header);
 
 struct GuaranteeReport {
   std::vector<int> numbers;  // the system's numbers, ascending

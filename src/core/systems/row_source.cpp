@@ -1,5 +1,7 @@
 #include "core/systems/row_source.h"
 
+#include "core/systems/filter_values.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -9,9 +11,8 @@ namespace core {
 namespace row_classes {
 
 std::array<int, 4> classesOf(int number) {
-  const int decade = number / 10, endDigit = number % 10;
-  return {number >= 25 ? kHigh : kLow, kFirstDecade + decade, kFirstEndDigit + endDigit,
-          number % 2 == 0 ? kEven : kOdd};
+  return {isLowNumber(number) ? kLow : kHigh, kFirstDecade + decadeOf(number), kFirstEndDigit + endDigitOf(number),
+          isEvenNumber(number) ? kEven : kOdd};
 }
 
 int limitOf(const RowLimits& limits, int rowClass) {
@@ -51,20 +52,12 @@ bool everyRowPasses(const RowPool& pool, const RowLimits& limits) {
 }
 
 bool rowWithinLimits(const LottoRow& row, const RowLimits& limits) {
-  int low = 0, high = 0, even = 0, odd = 0;
-  std::array<int, 5> decade{};
-  std::array<int, 10> endDigit{};
-  for (int x : row) {
-    ++(x <= 24 ? low : high);
-    ++(x % 2 == 0 ? even : odd);
-    ++decade[static_cast<std::size_t>(x / 10)];
-    ++endDigit[static_cast<std::size_t>(x % 10)];
-  }
-  if (low > limits.low || high > limits.high || even > limits.even || odd > limits.odd) return false;
-  for (std::size_t d = 0; d < decade.size(); ++d)
-    if (decade[d] > limits.decade[d]) return false;
-  for (std::size_t e = 0; e < endDigit.size(); ++e)
-    if (endDigit[e] > limits.endDigit[e]) return false;
+  const ClassCounts c = classCountsOf(row);
+  if (c.low > limits.low || c.high > limits.high || c.even > limits.even || c.odd > limits.odd) return false;
+  for (std::size_t d = 0; d < c.decade.size(); ++d)
+    if (c.decade[d] > limits.decade[d]) return false;
+  for (std::size_t e = 0; e < c.endDigit.size(); ++e)
+    if (c.endDigit[e] > limits.endDigit[e]) return false;
   return true;
 }
 

@@ -94,7 +94,7 @@ TEST(DrawArchive, ArchiveTextIsTheRecordsFormInDateOrder) {
             "1994-01-01;samstag;1;2;3;4;5;6;0\n"
             "1994-01-08;samstag;3;11;19;27;38;45;\n"
             "1994-01-15;samstag;7;14;21;28;35;42;\n"
-            "2001-01-03;mittwoch;9;10;20;30;40;49;7\n");
+            "2001-01-03;mittwa;9;10;20;30;40;49;7\n");
 }
 
 std::string csvLine(const std::string& date, const std::string& numbers = "1;2;3;4;5;6", const std::string& sz = "") {
@@ -135,13 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NoLeapDay", csv(kOk + csvLine("1994-02-29")), "Zeile 3: kein gültiges Datum: 1994-02-29"},
         BadCase{"Month13", csv(csvLine("1994-13-01")), "Zeile 2: kein gültiges Datum: 1994-13-01"},
         BadCase{"DateTwice", csv(kOk + csvLine("1994-01-08") + csvLine("1994-01-01", "7;8;9;10;11;12")),
-                "Zeile 4: Datum 1994-01-01 zweimal (schon Zeile 2)"},
+                "Zeile 4: Datum 1994-01-01 von samstag zweimal (schon Zeile 2)"},
         BadCase{"Superzahl10", csv(csvLine("1994-01-08", "1;2;3;4;5;6", "10")),
                 "Zeile 2: keine Superzahl von 0 bis 9: 10"},
         BadCase{"UnknownDrawType", csv("1994-01-08;freitag;1;2;3;4;5;6;\n"),
-                "Zeile 2: unbekannte Ziehung: freitag (samstag oder mittwoch)"},
-        BadCase{"WednesdayBeforeDecember2000", csv("2000-11-29;mittwoch;1;2;3;4;5;6;\n"),
-                "Zeile 2: Datum 2000-11-29 liegt vor der ersten Ziehung von mittwa (06.12.2000)"},
+                "Zeile 2: unbekannte Ziehung: freitag (samstag, mittwa, mittwb oder mittwoch)"},
+        BadCase{"WednesdayBeforeJune1986", csv("1986-05-28;mittwoch;1;2;3;4;5;6;\n"),
+                "Zeile 2: Datum 1986-05-28 liegt vor der ersten Ziehung von mittwa (04.06.1986)"},
+        BadCase{"SecondWednesdayDrawAfter2000", csv("2000-12-06;mittwb;1;2;3;4;5;6;\n"),
+                "Zeile 2: am 06.12.2000 gibt es keine Ziehung von mittwb"},
         BadCase{"BeforeTheFirstDraw", csv("1955-10-02;samstag;1;2;3;4;5;6;\n"),
                 "Zeile 2: Datum 1955-10-02 liegt vor der ersten Ziehung von samstag (09.10.1955)"},
         BadCase{"AfterToday", csv(kOk + "2027-01-02;samstag;1;2;3;4;5;6;\n"),
@@ -164,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Datensatz 2: kein gültiges Datum: 31.04.2001"},
         BadCase{"JsonDateTwice", R"({"data":[{"date":"01.01.1994","Lottozahl":[1,2,3,4,5,6]},
                                              {"date":"01.01.1994","Lottozahl":[1,2,3,4,5,7]}]})",
-                "Datensatz 2: Datum 1994-01-01 zweimal (schon Datensatz 1)"},
+                "Datensatz 2: Datum 1994-01-01 von samstag zweimal (schon Datensatz 1)"},
         BadCase{"JsonSuperzahl12", R"({"data":[{"date":"01.01.1994","Lottozahl":[1,2,3,4,5,6],"Superzahl":12}]})",
                 "Datensatz 1: keine Superzahl von 0 bis 9: 12"},
         BadCase{"JsonNumberAsText", R"({"data":[{"date":"01.01.1994","Lottozahl":[1,2,3,4,5,"6"]}]})",

@@ -29,12 +29,13 @@ TEST(DrawCalendar, EveryDrawOfTheRecordHasItsDayAndItsPlaceInItsYear) {
     ++lines;
     const DrawDay d = day(std::stoi(line.substr(0, 4)), static_cast<unsigned>(std::stoi(line.substr(5, 2))),
                           static_cast<unsigned>(std::stoi(line.substr(8, 2))));
-    const std::size_t dir = line.substr(11, 7) == "samstag" ? kSamstag : kMittwa;
+    const std::string type = line.substr(11, line.find(';', 11) - 11);
+    const std::size_t dir = type == "samstag" ? kSamstag : type == "mittwa" ? kMittwa : kMittwb;
     const DrawWeek expected{static_cast<int>(d.year()), ++weeks[{dir, static_cast<int>(d.year())}]};
     ASSERT_EQ(drawWeekOn(dir, d), expected) << line;
     ASSERT_EQ(drawDay(dir, expected.year, expected.week), d) << line;
   }
-  EXPECT_EQ(lines, 5031);
+  EXPECT_EQ(lines, 6574);
   for (const auto& [key, count] : weeks) {
     if (key.second < 2026) {
       EXPECT_EQ(calendarWeeks(key.first, key.second), count) << key.second;
@@ -43,9 +44,9 @@ TEST(DrawCalendar, EveryDrawOfTheRecordHasItsDayAndItsPlaceInItsYear) {
 }
 
 TEST(DrawCalendar, AfterTheRecordOneDrawAWeekOnItsWeekday) {
-  // The record ends with Saturday 18 and Wednesday 22 July 2026.
+  // The record ends with Wednesday 28 and Saturday 31 October 2026.
   for (auto [dir, drawWeekday, lastRecorded] :
-       {std::tuple{kSamstag, Saturday, day(2026, 7, 18)}, std::tuple{kMittwa, Wednesday, day(2026, 7, 22)}}) {
+       {std::tuple{kSamstag, Saturday, day(2026, 10, 31)}, std::tuple{kMittwa, Wednesday, day(2026, 10, 28)}}) {
     std::map<int, int> perYear;
     for (sys_days d{day(2026, 1, 1)}; d < sys_days{day(2032, 1, 1)}; d += days{1}) {
       const DrawDay ymd{d};
@@ -66,20 +67,30 @@ TEST(DrawCalendar, AfterTheRecordOneDrawAWeekOnItsWeekday) {
   }
 }
 
-TEST(DrawCalendar, TheUndatedDrawsAndTheLimits) {
+TEST(DrawCalendar, TheWednesdayDrawsAndTheLimits) {
   EXPECT_EQ(firstDrawDay(kSamstag), day(1955, 10, 9));
-  EXPECT_EQ(firstDrawDay(kMittwa), day(2000, 12, 6));
-  EXPECT_EQ(drawDay(kMittwa, 2000, 1), day(2000, 12, 6));
-  EXPECT_EQ(calendarWeeks(kMittwa, 2000), 4);
-  EXPECT_EQ(calendarWeeks(kMittwa, 1999), 0);
-  EXPECT_FALSE(drawDay(kMittwa, 1999, 1).has_value());
-  EXPECT_FALSE(drawWeekOn(kMittwa, day(1999, 12, 1)).has_value());
-  EXPECT_FALSE(hasCalendar(kMittwb));
+  // Both Wednesday draws from 4 June 1986; B ended on 29 November 2000, A goes on weekly.
+  for (std::size_t dir : {kMittwa, kMittwb}) {
+    EXPECT_TRUE(hasCalendar(dir));
+    EXPECT_EQ(firstDrawDay(dir), day(1986, 6, 4));
+    EXPECT_EQ(calendarWeeks(dir, 1986), 31);
+    EXPECT_EQ(calendarWeeks(dir, 1985), 0);
+    EXPECT_EQ(drawDay(dir, 2000, 1), day(2000, 1, 5));
+    EXPECT_EQ(drawWeekOn(dir, day(2000, 11, 29)), (DrawWeek{2000, 48}));
+  }
+  EXPECT_EQ(drawWeekOn(kMittwa, day(2000, 12, 6)), (DrawWeek{2000, 49}));
+  EXPECT_EQ(calendarWeeks(kMittwa, 2000), 52);
+  EXPECT_EQ(calendarWeeks(kMittwb, 2000), 48);
+  EXPECT_FALSE(drawWeekOn(kMittwb, day(2000, 12, 6)).has_value());
   EXPECT_FALSE(drawDay(kMittwb, 2001, 1).has_value());
+  EXPECT_EQ(drawsBetween(kMittwb, day(2000, 11, 1), day(2030, 1, 1)).count, 4);
   EXPECT_FALSE(drawDay(kSamstag, 1955, 13).has_value());
   EXPECT_FALSE(drawDay(kSamstag, 1955, 0).has_value());
   EXPECT_EQ(calendarWeeks(kSamstag, 2026), 52);
   EXPECT_EQ(drawDay(kSamstag, 2026, 30), day(2026, 7, 25));
+  // The two last draws of 1966 were held on the Saturdays 24 and 31 December: 1966 has 53.
+  EXPECT_EQ(drawWeekOn(kSamstag, day(1966, 12, 31)), (DrawWeek{1966, 53}));
+  EXPECT_EQ(calendarWeeks(kSamstag, 1967), 52);
 }
 
 TEST(DrawCalendar, DrawsBetweenTwoDays) {
@@ -87,7 +98,7 @@ TEST(DrawCalendar, DrawsBetweenTwoDays) {
   EXPECT_EQ(sinceRecord.count, 22);
   EXPECT_EQ(sinceRecord.first, day(2026, 7, 25));
   EXPECT_EQ(germanDate(*sinceRecord.first), "25.07.2026");
-  // Across the record's end: the two last Wednesdays recorded and three after.
+  // Five Wednesdays, the first of them on 15 July.
   const DrawsBetween across = drawsBetween(kMittwa, day(2026, 7, 9), day(2026, 8, 12));
   EXPECT_EQ(across.count, 5);
   EXPECT_EQ(across.first, day(2026, 7, 15));

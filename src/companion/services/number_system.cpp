@@ -5,8 +5,8 @@
 
 #include "companion/draw_texts.h"
 #include "companion/number_list.h"
-#include "companion/system_choice.h"
-#include "companion/tool.h"
+#include "companion/services/system_source.h"
+#include "companion/tool_errors.h"
 #include "core/systems/filter_values.h"
 #include "core/systems/reduced_rows.h"
 #include "core/systems/row_source.h"
