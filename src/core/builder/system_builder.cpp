@@ -142,6 +142,9 @@ std::vector<RowBits> groupStartRows(const GroupStart& g) {
   return rows;
 }
 
+// Whether one row of k of the v numbers gives "t wenn m": of m drawn, at most v - k miss it.
+bool oneRowGives(int v, int k, int t, int m) { return v >= t && m - std::max(0, v - k) >= t; }
+
 // The fewest rows the search aims at: the lower bound, or the best published size above it.
 int targetOf(int v, int k, int t, int m) {
   const int bound = lowerBoundOf(v, k, t, m);
@@ -248,8 +251,9 @@ class Planner {
  private:
   std::pair<std::optional<Part>, std::optional<Part>> waysOf(int v, int a) const {
     std::optional<Part> built, searched;
-    if (v >= t_ && v <= k_) {
-      if (a == t_) built = Part{v, a, Way::OneRow, 1};  // one row holds every number of the part
+    if (oneRowGives(v, k_, t_, a)) {
+      // The smallest a for which one row is enough; a larger one only takes more of the draw.
+      if (a == t_ + std::max(0, v - k_)) built = Part{v, a, Way::OneRow, 1};
     } else if (v > k_) {
       if (auto design = designFor(v, k_, t_, a, kQuickCheckEntries))
         built = Part{v, a, Way::Design, static_cast<int>(design->rows.size())};
@@ -285,7 +289,7 @@ struct Worker {
   Design onePart(const Part& part, int searchesLeft) const {
     switch (part.way) {
       case Way::NoRows: return {{}, "keine Reihe"};
-      case Way::OneRow: return {{allOf(part.v)}, "eine Reihe"};
+      case Way::OneRow: return {{allOf(std::min(part.v, k))}, "eine Reihe"};
       case Way::Design: return std::move(*designFor(part.v, k, t, part.a));
       case Way::Search: break;
     }
@@ -339,7 +343,7 @@ struct Worker {
       if (searched.rows.size() == fixed.size()) searched.name = "keine neue Reihe, die Reihen geben die Garantie schon";
       return searched;
     }
-    if (v <= k) return {{allOf(v)}, "eine Reihe"};
+    if (oneRowGives(v, k, t, m)) return {{allOf(std::min(v, k))}, "eine Reihe"};
     const auto target = static_cast<std::size_t>(targetOf(v, k, t, m));
     std::optional<Design> best = designFor(v, k, t, m);
     auto above = [&] { return !best || best->rows.size() > target; };
