@@ -271,7 +271,8 @@ void declareVerkuerzen(CLI::App& command, ToolRun& run) {
       "enthält (\"T wenn M\", 2 <= T <= M <= 6); Bankzahlen stehen in jeder Reihe, die Garantie gilt dann über die "
       "anderen Zahlen. Bekannte Designs (Steiner-Systeme, eine Tabelle für 3 wenn 4 über 27 Zahlen), Zerlegung in "
       "Teile und eine lokale Suche; jedes Ergebnis wird vor der Ausgabe mit der exakten Garantiematrix bewiesen. Die "
-      "Suche endet nach --zeit (höchstens eine Woche), nach --schritte, an der unteren Schranke oder an der besten veröffentlichten Größe; "
+      "Suche endet nach --zeit (höchstens eine Woche), nach --schritte, an der unteren Schranke oder an der besten "
+      "veröffentlichten Größe; "
       "mit einem Thread, gleicher --saat und gleichen --schritte gibt sie dieselben Reihen. Strg-C beendet sie mit "
       "dem besten bis dahin bewiesenen System (Status 1). --ergaenzen behält jede Reihe eines gespeicherten Systems "
       "und fügt wenige Reihen hinzu, die seine Lücken schließen.");

@@ -168,8 +168,9 @@ TEST(Verkuerzen, SevenNumbersAndAReportWithBankzahlenAndStake) {
   EXPECT_EQ(report.stake, "4,80 EUR (1,20 EUR je Reihe)");
   EXPECT_EQ(report.rows.size(), 4u);
   const std::string bytes = drive.read("erfindung/sieben");
-  EXPECT_TRUE(has(bytes, "GEWINN GARANTIE ......: 3 wenn 3\r\nBANKZAHLEN ...........: 49 \r\n"
-                         "EINSATZ ..............: 4,80 EUR (1,20 EUR je Reihe)\r\n\r\nSYSTEMZAHLEN :\r\n"))
+  EXPECT_TRUE(has(bytes,
+                  "GEWINN GARANTIE ......: 3 wenn 3\r\nBANKZAHLEN ...........: 49 \r\n"
+                  "EINSATZ ..............: 4,80 EUR (1,20 EUR je Reihe)\r\n\r\nSYSTEMZAHLEN :\r\n"))
       << bytes;
   const ToolResult g = runToolOn(drive, {"garantie", "sieben"});
   EXPECT_EQ(g.status, kDone) << g.err;

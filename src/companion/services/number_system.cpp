@@ -113,8 +113,8 @@ std::vector<int> systemNumbers(const std::string& text, std::size_t fewest) {
   const auto twice = std::adjacent_find(numbers.begin(), numbers.end());
   if (twice != numbers.end()) throw ToolError("--zahlen: " + std::to_string(*twice) + " steht doppelt");
   if (numbers.size() < fewest)
-    throw ToolError("--zahlen: " + std::to_string(numbers.size()) + " Zahlen, ein System hat " + std::to_string(fewest) +
-                    " bis 49");
+    throw ToolError("--zahlen: " + std::to_string(numbers.size()) + " Zahlen, ein System hat " +
+                    std::to_string(fewest) + " bis 49");
   return numbers;
 }
 

@@ -80,7 +80,8 @@ std::vector<RowBits> withoutSurplus(const std::vector<RowBits>& rows, int from, 
   std::vector<RowBits> best = withoutIndices(rows, from, last, k);
   for (std::size_t r = 0; r < std::min(rows.size(), kRowsTried); ++r) {
     RowBits dropped = 0;
-    for (RowBits row = rows[r]; row != 0 && std::popcount(dropped) < surplus; row &= row - 1) dropped |= row & (~row + 1);
+    for (RowBits row = rows[r]; row != 0 && std::popcount(dropped) < surplus; row &= row - 1)
+      dropped |= row & (~row + 1);
     for (int i = from - 1; std::popcount(dropped) < surplus; --i) dropped |= RowBits{1} << i;
     std::vector<RowBits> tried = withoutIndices(rows, from, dropped, k);
     if (tried.size() < best.size()) best = std::move(tried);

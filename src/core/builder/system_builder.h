@@ -46,9 +46,9 @@ struct BuiltSystem {
   std::size_t keptRows = 0;
   int lowerBound = 0;
   std::optional<PublishedSize> published;
-  std::string method;       // in German: the construction, the parts, or the local search
-  bool cutShort = false;    // the stop flag ended the search
-  GuaranteeMatrix matrix;   // of the rows over all the player's numbers, the proof of the guarantee
+  std::string method;      // in German: the construction, the parts, or the local search
+  bool cutShort = false;   // the stop flag ended the search
+  GuaranteeMatrix matrix;  // of the rows over all the player's numbers, the proof of the guarantee
 };
 
 // Preconditions (checked by the caller, refused here with std::invalid_argument): 2 <= t <= m
