@@ -5,6 +5,7 @@
 #include "companion/command_table.h"
 #include "companion/money.h"
 #include "companion/pager.h"
+#include "companion/progress.h"
 #include "companion/slip_document.h"
 #include "companion/slip_pdf.h"
 #include "companion/slip_text.h"
@@ -85,11 +86,20 @@ void showSlips(ToolRun& run, const ScheinOptions& o) {
   } else {
     run.out << "System: " << doc.system << "\n" << doc.guarantee << "\n";
     if (!o.pdf.empty()) {
-      writeFile(o.pdf, slipPdf(doc));
+      std::string pdf;
+      {
+        ProgressLine progress(run, "zeichnet");
+        pdf = slipPdf(doc, progress.sink());
+      }
+      writeFile(o.pdf, pdf);
       run.out << "Geschrieben: " << o.pdf << " (" << doc.pages() << (doc.pages() == 1 ? " Seite" : " Seiten") << ")\n";
     }
     if (!o.png.empty()) {
-      const std::vector<std::string> pictures = slipPngs(doc, kPngDotsPerInch);
+      std::vector<std::string> pictures;
+      {
+        ProgressLine progress(run, "zeichnet");
+        pictures = slipPngs(doc, kPngDotsPerInch, progress.sink());
+      }
       for (std::size_t page = 0; page < pictures.size(); ++page) {
         const std::string name = pictureName(o.png, page, pictures.size());
         writeFile(name, pictures[page]);
