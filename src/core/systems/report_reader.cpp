@@ -100,13 +100,13 @@ class Parser {
   std::size_t position() const { return at_; }
   int lineNumber() const { return static_cast<int>(at_) + 1; }
   std::string_view peek(std::size_t ahead = 0) const {
-    return at_ + ahead < lines_.size() ? lines_[at_ + ahead].text : std::string_view{};
+    return at_ + ahead < lines_.size() ? checked(at_ + ahead) : std::string_view{};
   }
   bool has(std::size_t ahead = 0) const { return at_ + ahead < lines_.size(); }
 
   std::string_view take(const char* expected) {
     if (atEnd()) throw Fault(lineNumber(), std::string("Bericht endet zu früh, erwartet: ") + expected);
-    return lines_[at_++].text;
+    return checked(at_++);
   }
   void expectLine(std::string_view text, const char* what) {
     if (take(what) != text) fail(-1, std::string("erwartet: ") + what);
@@ -122,6 +122,14 @@ class Parser {
   }
 
  private:
+  // Line `i`, refused where it is longer than any line of a report.
+  std::string_view checked(std::size_t i) const {
+    if (lines_[i].text.size() > kLongestReportLine)
+      throw Fault(static_cast<int>(i) + 1,
+                  "länger als " + std::to_string(kLongestReportLine) + " Zeichen, keine Zeile eines Berichts");
+    return lines_[i].text;
+  }
+
   const std::vector<Line>& lines_;
   std::size_t at_ = 0;
 };

@@ -36,6 +36,10 @@ struct SystemReport {
   int firstLine = 0;               // its first line (from 1)
 };
 
+// No line of a report is longer (49 system numbers in print form are about 200 bytes): a
+// longer one is refused where it stands, whatever else the file holds.
+constexpr std::size_t kLongestReportLine = 1024;
+
 struct ReportReading {
   std::vector<SystemReport> reports;
   // Empty when every byte belongs to a report; else the fault, in German, and its line.
