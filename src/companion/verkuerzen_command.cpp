@@ -18,6 +18,7 @@
 #include "companion/number_list.h"
 #include "companion/report_files.h"
 #include "companion/system_choice.h"
+#include "companion/text_table.h"
 #include "core/base/input_quote.h"
 #include "core/builder/system_builder.h"
 #include "core/systems/report_form.h"
@@ -204,11 +205,12 @@ void build(ToolRun& run, const VerkuerzenOptions& o) {
   request.steps = o.steps.value_or(0);
   request.seed = o.seed.value_or(std::random_device{}());
   request.stop = &interrupted;
-  const bool showProgress = &run.err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+  const bool showProgress = run.errIsTerminal;
   if (showProgress)
     request.progress = [&run](const BuildStatus& s) {
-      run.err << "\r" << (s.rows > 0 ? std::to_string(s.rows) + " Reihen" : std::string("Suche"));
-      if (s.holes >= 0) run.err << ", Lücken: " << s.holes;
+      run.err << "\r"
+              << (s.rows > 0 ? counted(static_cast<std::uint64_t>(s.rows), "Reihe", "Reihen") : std::string("Suche"));
+      if (s.holes >= 0) run.err << ", Lücken: " << groupedCount(static_cast<std::uint64_t>(s.holes));
       if (s.secondsLeft >= 0) run.err << ", noch " << std::lround(s.secondsLeft) << " s";
       run.err << "   " << std::flush;
     };
