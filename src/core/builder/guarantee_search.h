@@ -1,28 +1,24 @@
 #pragma once
-// The local search behind the system builder. Numbers are indices 0..v-1; a row is a bit mask
-// of k of them. The rows give "t wenn m" when every m-set of the indices meets a row in at
-// least t numbers. The search keeps, for every t-set, how many rows hold it and, for every
-// m-set, how many of its t-subsets some row holds; an m-set with none is a hole. It starts
-// from a greedy system, then walks rows one number at a time (simulated annealing, as the
-// covering-design literature does it) towards no holes, and each time it gets there it drops
-// the row that costs least and goes on with one row fewer.
+// The local search behind the system builder, over the bookkeeping of core/cover_state.h.
+// Several searches run side by side and share the best system: simulated annealing over
+// single numbers of rows (as the covering-design literature does it), a tabu search over the
+// best change that covers a hole (core/tabu_search.h), and a tabu search over the orbits of a
+// cyclic group (core/orbit_search.h). Each starts from a greedy system, walks towards no
+// holes, and each time it gets there drops the row (or orbit) that costs least and goes on
+// with fewer; each goes on from a smaller system another one found.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <limits>
-#include <mutex>
 #include <vector>
+
+#include "core/builder/cover_state.h"
 
 namespace core {
 
-using RowBits = std::uint64_t;  // bit i: index i
-
-struct CoverProblem {
-  int v = 0;  // numbers
-  int k = 0;  // numbers per row
-  int t = 0;  // hits guaranteed ...
-  int m = 0;  // ... when m of the numbers are drawn
-};
+// Whether the search's tables for the problem fit in memory at all (the m-sets of the numbers
+// and the m-sets through every t-set).
+bool coverSearchFits(const CoverProblem& problem);
 
 // When a search stops: a step budget (0: none), a deadline, a stop flag (Ctrl-C), and a row
 // count that ends it as soon as it is reached (a lower bound or the best published size).
@@ -39,13 +35,23 @@ struct SearchProgress {
   std::atomic<long long> holes{-1};                            // holes of the system tried now
 };
 
+// Which searches run. The mix gives thread i, by i mod 4: the annealing, the orbit search
+// under the cycle of all numbers but the last, the tabu search, the orbit search under the
+// cycle of all numbers; one thread runs the annealing alone. The others run that search on
+// every thread (for tests and measurements).
+enum class SearchKind { mix, annealing, tabu, orbitsFixingOne, orbitsOfAll };
+
 // Runs `threads` searches side by side (thread i seeded with seed + i) over `fixed` rows that
 // stay and further rows that the search chooses. Returns the smallest system found with no
 // holes: the fixed rows first, then the chosen rows. The greedy start always completes, so a
 // system is returned even when the limits end the search at once. The same problem, fixed
 // rows, seed and step budget on one thread give the same rows.
 std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<RowBits>& fixed, int threads,
-                                 std::uint64_t seed, const SearchLimits& limits, SearchProgress& progress);
+                                 std::uint64_t seed, const SearchLimits& limits, SearchProgress& progress,
+                                 SearchKind kind = SearchKind::mix);
+
+// The holes of `rows` for the problem, counted by the search's own bookkeeping.
+std::uint64_t coverHoles(const CoverProblem& problem, const std::vector<RowBits>& rows);
 
 // `rows` without each row, last first, whose removal opens no hole; ascending.
 std::vector<RowBits> withoutSpareRows(const CoverProblem& problem, const std::vector<RowBits>& rows);

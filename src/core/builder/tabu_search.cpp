@@ -1,0 +1,133 @@
+#include "core/builder/tabu_search.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace core {
+
+namespace {
+
+constexpr int kWholeRowTries = 4;  // rows offered a replacement through the hole per step
+constexpr std::uint64_t kShortestTenure = 2;
+constexpr std::uint64_t kRowsPerTenureStep = 8;  // the bar lasts one step per this many rows ...
+constexpr std::uint64_t kTenureSpread = 3;       // ... and up to this many more, at random
+
+struct Move {
+  std::size_t row = 0;
+  int out = -1, in = -1;  // a swap; out < 0: the whole row replaced by `replacement`
+  RowBits replacement = 0;
+};
+
+class TabuWalker {
+ public:
+  TabuWalker(SharedSearch& shared, std::uint64_t seed) : s_(shared), state_(shared.tables), random_(seed) {
+    for (RowBits row : shared.fixed) state_.addRow(row);
+  }
+
+  void run() {
+    greedyStart(state_, s_, random_);
+    s_.offer(state_.rows());
+    std::uint64_t steps = 0;
+    newSize();
+    while (true) {
+      if (state_.holeCount() == 0) {
+        s_.offer(state_.rows());
+        if (!dropRows(state_, s_)) return;
+        newSize();
+        continue;
+      }
+      if (steps % s_.checkEvery == 0) {
+        s_.progress.holes = static_cast<long long>(state_.holeCount());
+        if (s_.over(steps)) return;
+        // Another search found a smaller system: go on from it, one row fewer.
+        if (static_cast<int>(state_.rowCount()) >= s_.bestCount) {
+          state_.replaceRows(s_.bestRows());
+          if (!dropRows(state_, s_)) return;
+          newSize();
+        }
+      }
+      step();
+      ++steps;
+    }
+  }
+
+ private:
+  void newSize() {
+    fewestHoles_ = state_.holeCount();
+    changedAt_.assign(state_.rowCount(), 0);
+    clock_ = 0;
+    tenure_ = kShortestTenure + (state_.rowCount() - s_.fixed.size()) / kRowsPerTenureStep;
+  }
+
+  bool barred(std::size_t row) const { return changedAt_[row] != 0 && clock_ < changedAt_[row]; }
+
+  void step() {
+    ++clock_;
+    const RowBits hole = state_.holeMask(static_cast<std::size_t>(randomBelow(random_, state_.holeCount())));
+    const int t = s_.p.t;
+    BestMove<Move> best;
+    const std::size_t first = s_.fixed.size(), rows = state_.rowCount();
+    for (std::size_t i = first; i < rows; ++i) {
+      const RowBits row = state_.row(i);
+      if (std::popcount(row & hole) != t - 1) continue;
+      const bool isBarred = barred(i);
+      for (RowBits outs = row & ~hole; outs != 0; outs &= outs - 1) {
+        const int out = std::countr_zero(outs);
+        for (RowBits ins = hole & ~row; ins != 0; ins &= ins - 1) {
+          const int in = std::countr_zero(ins);
+          state_.swapNumber(i, out, in);
+          const std::uint64_t holes = state_.holeCount();
+          state_.swapNumber(i, in, out);
+          best.weigh({i, out, in, 0}, holes, isBarred, fewestHoles_, random_);
+        }
+      }
+    }
+    // A few rows replaced whole: t numbers of the hole and the rest of the row.
+    for (int n = 0; n < kWholeRowTries && rows > first; ++n) {
+      const std::size_t i = first + static_cast<std::size_t>(randomBelow(random_, rows - first));
+      const RowBits row = state_.row(i);
+      if (std::popcount(row & hole) >= t - 1) continue;
+      RowBits replacement = 0, from = hole;
+      for (int placed = 0; placed < t; ++placed) {
+        const int x = randomBit(random_, from);
+        from &= ~(RowBits{1} << x);
+        replacement |= RowBits{1} << x;
+      }
+      RowBits rest = row & ~hole;
+      while (std::popcount(replacement) < s_.p.k && rest != 0) {
+        const int x = randomBit(random_, rest);
+        rest &= ~(RowBits{1} << x);
+        replacement |= RowBits{1} << x;
+      }
+      const RowBits others = allIndices(s_.p.v) & ~hole & ~replacement;
+      while (std::popcount(replacement) < s_.p.k)
+        replacement |= RowBits{1} << randomBit(random_, others & ~replacement);
+      state_.replaceRow(i, replacement);
+      const std::uint64_t holes = state_.holeCount();
+      state_.replaceRow(i, row);
+      best.weigh({i, -1, -1, replacement}, holes, barred(i), fewestHoles_, random_);
+    }
+    if (!best.found()) return;
+    const Move& move = best.move;
+    if (move.out >= 0)
+      state_.swapNumber(move.row, move.out, move.in);
+    else
+      state_.replaceRow(move.row, move.replacement);
+    changedAt_[move.row] = clock_ + tenure_ + randomBelow(random_, kTenureSpread + 1);
+    fewestHoles_ = std::min(fewestHoles_, state_.holeCount());
+  }
+
+  SharedSearch& s_;
+  CoverState state_;
+  SearchRandom random_;
+  std::vector<std::uint64_t> changedAt_;  // per row: the step until which it is barred (0: never changed)
+  std::uint64_t clock_ = 0, tenure_ = kShortestTenure;
+  std::uint64_t fewestHoles_ = 0;  // at this size
+};
+
+}  // namespace
+
+void runTabuSearch(SharedSearch& shared, std::uint64_t seed) { TabuWalker(shared, seed).run(); }
+
+}  // namespace core
