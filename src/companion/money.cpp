@@ -1,30 +1,18 @@
 #include "companion/money.h"
 
-#include <regex>
-
-#include "companion/text_table.h"
-#include "companion/tool.h"
-#include "core/base/input_quote.h"
+#include "companion/money_texts.h"
+#include "companion/tool_errors.h"
 
 using namespace core;
 
 namespace companion {
 
 Cents centsOf(const std::string& text, const std::string& option, bool zeroAllowed) {
-  static const std::regex form(R"(([0-9]{1,3})(?:[,.]([0-9]{1,2}))?)");
-  std::smatch match;
-  if (!std::regex_match(text, match, form))
-    throw ToolError(option + ": \"" + quotedInput(text) + "\" ist kein Betrag in Euro (etwa 1,20)");
-  std::string cents = match[2].str();
-  if (cents.size() == 1) cents += "0";
-  const Cents amount = std::stoul(match[1].str()) * 100 + (cents.empty() ? 0 : std::stoul(cents));
+  const Quota amount = centsOf(text, option.c_str());
   if (amount == 0 && !zeroAllowed) throw ToolError(option + ": eine Reihe kostet mehr als 0,00 €");
-  return amount;
+  return static_cast<Cents>(amount);
 }
 
-std::string euroText(Cents cents) {
-  const Cents rest = cents % 100;
-  return groupedCount(cents / 100) + "," + (rest < 10 ? "0" : "") + std::to_string(rest) + " €";
-}
+std::string euroText(Cents cents) { return euroText(static_cast<Quota>(cents)); }
 
 }  // namespace companion

@@ -11,6 +11,7 @@
 #include "companion/slip_text.h"
 #include "companion/system_choice.h"
 #include "core/base/input_quote.h"
+#include "core/history/prize_classes.h"
 #include "host/atomic_file.h"
 #include "host/error_text.h"
 
@@ -21,13 +22,12 @@ namespace companion {
 namespace {
 
 constexpr double kPngDotsPerInch = 150;
-constexpr const char* kDefaultPrice = "1,20";
 
 struct ScheinOptions {
   std::shared_ptr<SystemChoice> system;
   std::string days = "samstag";
   int weeks = kFewestWeeks;
-  std::string price = kDefaultPrice, fee = "0";
+  std::string price, fee = "0";  // no --preis: today's price of a row
   bool dropDuplicates = false, systemSlip = false;
   std::string pdf, png;
 };
@@ -39,11 +39,21 @@ DrawDays drawDaysOf(const std::string& text) {
   throw ToolError("--tage: \"" + quotedInput(text) + "\" ist kein Ziehungstag (mittwoch, samstag oder beide)");
 }
 
-SlipRequest requestOf(const ScheinOptions& o) {
+// The price of a row: --preis, else the price of the day as the winnings count it.
+Cents priceOf(const ScheinOptions& o, const ToolRun& run) {
+  if (o.price.empty()) {
+    const std::optional<Quota> today = rowPriceCents(run.today);
+    if (!today) throw ToolError("kein Preis je Reihe für heute bekannt: bitte --preis angeben");
+    return static_cast<Cents>(*today);
+  }
+  return centsOf(o.price, "--preis", false);
+}
+
+SlipRequest requestOf(const ScheinOptions& o, const ToolRun& run) {
   if (o.weeks < kFewestWeeks || o.weeks > kMostWeeks)
     throw ToolError("--wochen: " + std::to_string(o.weeks) + " liegt nicht in 1...8");
   SlipRequest request;
-  request.terms = {drawDaysOf(o.days), o.weeks, centsOf(o.price, "--preis", false), centsOf(o.fee, "--gebuehr", true)};
+  request.terms = {drawDaysOf(o.days), o.weeks, priceOf(o, run), centsOf(o.fee, "--gebuehr", true)};
   request.dropDuplicates = o.dropDuplicates;
   request.systemSlip = o.systemSlip;
   return request;
@@ -79,7 +89,7 @@ void showText(ToolRun& run, const SlipDocument& doc) {
 }
 
 void showSlips(ToolRun& run, const ScheinOptions& o) {
-  const SlipResult result = slipsOf(*o.system, requestOf(o), run);
+  const SlipResult result = slipsOf(*o.system, requestOf(o, run), run);
   const SlipDocument& doc = result.doc;
   if (o.pdf.empty() && o.png.empty()) {
     showText(run, doc);
@@ -119,7 +129,7 @@ void declareSchein(CLI::App& command, ToolRun& run) {
   command.add_option("--tage", o->days, "Ziehungstage: mittwoch, samstag (Standard), beide")
       ->option_text("mittwoch|samstag|beide");
   command.add_option("--wochen", o->weeks, "Laufzeit in Wochen, 1...8 (Standard 1)")->option_text("N");
-  command.add_option("--preis", o->price, "Preis je Reihe und Ziehung in Euro (Standard 1,20)")->option_text("EURO");
+  command.add_option("--preis", o->price, "Preis je Reihe und Ziehung (Standard: der heutige)")->option_text("EURO");
   command.add_option("--gebuehr", o->fee, "Gebühr je Schein in Euro (Standard keine)")->option_text("EURO");
   command.add_flag("--ohne-doppelte", o->dropDuplicates, "doppelte Reihen nur einmal spielen");
   command.add_flag("--systemschein", o->systemSlip, "ein Vollsystem aus 7 bis 16 Zahlen als Systemschein");
@@ -129,7 +139,8 @@ void declareSchein(CLI::App& command, ToolRun& run) {
       std::string("Legt die Reihen des Systems auf Normalscheine: zwölf Tippfelder je Schein, jedes das Feld 1 "
                   "bis 49 mit den sechs Zahlen der Reihe angekreuzt, in der Reihenfolge des Systems; dazu die "
                   "Ziehungstage und die Laufzeit wie auf dem Schein, der Einsatz je Schein und gesamt (Reihen x "
-                  "Preis x Ziehungen, dazu die Gebühr je Schein) und unter jedem Schein die Zahlen seiner Felder "
+                  "Preis je Reihe x Ziehungen, dazu die Gebühr je Schein; ohne --preis gilt der heutige Preis, "
+                  "mit dem auch gewinn rechnet) und unter jedem Schein die Zahlen seiner Felder "
                   "zum Nachprüfen. Doppelte Reihen werden genannt. Ein Vollsystem aus 7 bis 16 Zahlen passt auf "
                   "ein Feld eines Systemscheins (System 007 bis 016, --systemschein). Ohne --pdf und --png "
                   "kommen die Scheine als Text, 80 Spalten breit; auf einem Terminal sind die Kreuze invers "

@@ -215,4 +215,32 @@ TEST(Gewinn, WrongUseIsOneLine) {
   }
 }
 
+// The weekly check: each winning row of the draw with its class and what it paid; the latest
+// stored draw unless --datum names another.
+TEST(Kontrolle, EachWinningRowWithItsClassAndAmount) {
+  TempDrive drive;
+  writeDrive(drive);
+  const ToolResult latest = runToolOn(drive, {"kontrolle", "--zahlen", "1,2,3,4,5,6,7,8", "--superzahl", "5"});
+  EXPECT_EQ(latest.status, kDone) << latest.err;
+  EXPECT_TRUE(has(latest.out, "Ziehung samstag 2021/1 vom 02.01.2021: 1 2 7 8 20 30, Superzahl 3;")) << latest.out;
+  EXPECT_TRUE(has(latest.out, "\n22 Gewinnreihen unter 28 Reihen: 400,00 €\n")) << latest.out;
+
+  const ToolResult jackpot =
+      runToolOn(drive, {"kontrolle", "--zahlen", "1,2,3,4,5,6,7,8", "--superzahl", "5", "--datum", "04.05.2013"});
+  EXPECT_EQ(jackpot.status, kDone) << jackpot.err;
+  for (const char* part : {"\n    1  1 2 3 4 5 6         6  6 + Superzahl  Jackpot, Betrag unbekannt\n",
+                           "\n    2  1 2 3 4 5 7         5  5 + Superzahl  7.000,00 €\n",
+                           "\n28 Gewinnreihen unter 28 Reihen: 86.100,00 €, dazu 1 Gewinn \"Jackpot, Betrag"})
+    EXPECT_TRUE(has(jackpot.out, part)) << part << "\n" << jackpot.out;
+  const ToolResult csv = runToolOn(
+      drive, {"kontrolle", "--zahlen", "1,2,3,4,5,6,7,8", "--superzahl", "5", "--datum", "04.05.2013", "--csv"});
+  EXPECT_TRUE(
+      csv.out.starts_with("reihe;zahlen;richtige;gewinnklasse;betrag_euro\n1;1 2 3 4 5 6;6;6+SZ;\n"
+                          "2;1 2 3 4 5 7;5;5+SZ;7000.00\n"))
+      << csv.out;
+  const ToolResult none = runToolOn(drive, {"kontrolle", "--zahlen", "1,2,3,4,5,6,7,8", "--datum", "05.05.2013"});
+  EXPECT_EQ(none.status, kWrongUse);
+  EXPECT_TRUE(has(none.err, "keine Ziehung samstag am 05.05.2013 gespeichert")) << none.err;
+}
+
 }  // namespace

@@ -70,20 +70,26 @@ std::vector<DrawWinnings> WinningsCount::result() const {
     w.rows = counts_[d];
     w.zusatzzahlUnknown = rules_[d].zusatzzahlUnknown;
     w.superzahlUnknown = rules_[d].superzahlUnknown;
-    const std::optional<DrawQuotaEntry>& q = draws_[d].quotas;
     for (std::size_t c = 0; c < kQuotaClasses; ++c) {
       if (w.rows[c] == 0) continue;
-      const std::optional<Quota> quota = q ? q->quotas[c] : std::nullopt;
-      if (!quota || !q->currency)
+      const std::optional<Quota> paid = winCents(draws_[d], static_cast<QuotaClass>(c));
+      if (!paid)
         w.unknownRows[c] = w.rows[c];
-      else if (*quota == 0)
+      else if (*paid == 0)
         w.jackpotRows[c] = w.rows[c];
       else
-        w.centsByClass[c] = static_cast<Quota>(w.rows[c]) * euroCents(*quota, *q->currency);
+        w.centsByClass[c] = static_cast<Quota>(w.rows[c]) * *paid;
       w.cents += w.centsByClass[c];
     }
   }
   return out;
+}
+
+std::optional<Quota> winCents(const StoredDraw& draw, QuotaClass c) {
+  if (!draw.quotas || !draw.quotas->currency) return std::nullopt;
+  const std::optional<Quota>& quota = draw.quotas->quota(c);
+  if (!quota) return std::nullopt;
+  return euroCents(*quota, *draw.quotas->currency);
 }
 
 std::optional<Quota> stakeCents(const StoredDraw& draw, std::uint64_t rows, Quota feeCents) {

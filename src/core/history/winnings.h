@@ -64,6 +64,10 @@ class WinningsCount {
   std::uint64_t rows_ = 0;
 };
 
+// What one winning row of class `c` paid in that draw, in euro cents: none where the draw has no
+// quota for the class, 0 where nobody won it (a carried jackpot, amount unknown).
+std::optional<Quota> winCents(const StoredDraw& draw, QuotaClass c);
+
 // The stake of one draw: `rows` at the price per row of the draw's day, plus `feeCents`; none
 // where the price table has no price for that day.
 std::optional<Quota> stakeCents(const StoredDraw& draw, std::uint64_t rows, Quota feeCents);

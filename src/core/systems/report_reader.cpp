@@ -184,6 +184,12 @@ void readSystemHeader(Parser& in, SystemReport& r) {
     std::string_view guarantee = in.afterLabel("GEWINN GARANTIE ......: ", "GEWINN GARANTIE");
     if (!std::regex_match(guarantee.begin(), guarantee.end(), form)) in.fail(-1, "erwartet: GEWINN GARANTIE T wenn M");
     r.guaranteeText = std::string(guarantee);
+    if (in.peek().starts_with(kBankLabel)) {
+      const auto bank = printedNumbers(in.afterLabel(kBankLabel, "BANKZAHLEN"));
+      if (!bank || bank->empty()) in.fail(-1, "erwartet: BANKZAHLEN und die Bankzahlen");
+      r.bank = *bank;
+    }
+    if (in.peek().starts_with(kStakeLabel)) r.stake = std::string(in.afterLabel(kStakeLabel, "EINSATZ"));
   } else {
     std::string_view guarantee = in.afterLabel("GEWINN GARANTIE ......: 6 zu ", "GEWINN GARANTIE");
     if (!guarantee.ends_with(" %")) in.fail(-1, "erwartet: GEWINN GARANTIE ... %");
@@ -197,6 +203,9 @@ void readSystemHeader(Parser& in, SystemReport& r) {
       numbers->back() > kHighestNumber)
     in.fail(-1, "die Systemzahlen passen nicht zu SYSTEMWAHL");
   r.systemNumbers = *numbers;
+  for (int b : r.bank)
+    if (!std::binary_search(r.systemNumbers.begin(), r.systemNumbers.end(), b))
+      in.fail(-1, "die Bankzahl " + std::to_string(b) + " ist keine Systemzahl");
   in.expectLine("", "eine leere Zeile");
   in.expectLine("FILTER.......\t\tGERADE\tUNGERADE\t1....24\t\t25...49", "FILTER.......");
   const auto parts = fields(in.take("Höchste Wert"), '\t');
