@@ -18,6 +18,7 @@
 #include "companion/progress.h"
 #include "companion/report_files.h"
 #include "companion/system_choice.h"
+#include "companion/text_table.h"
 #include "core/base/input_quote.h"
 #include "core/builder/system_builder.h"
 #include "core/systems/report_form.h"
@@ -183,8 +184,8 @@ Checked checkedRequest(const VerkuerzenOptions& o, const ToolRun& run) {
 }
 
 std::string statusText(const BuildStatus& s) {
-  std::string text = s.rows > 0 ? std::to_string(s.rows) + " Reihen" : std::string("Suche");
-  if (s.holes >= 0) text += ", Lücken: " + std::to_string(s.holes);
+  std::string text = s.rows > 0 ? counted(static_cast<std::uint64_t>(s.rows), "Reihe", "Reihen") : std::string("Suche");
+  if (s.holes >= 0) text += ", Lücken: " + groupedCount(static_cast<std::uint64_t>(s.holes));
   if (s.secondsLeft >= 0) text += ", noch " + std::to_string(std::lround(s.secondsLeft)) + " s";
   return text;
 }
