@@ -10,6 +10,7 @@
 
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
+#include "companion/text_table.h"
 #include "core/history/draw_archive.h"
 #include "core/history/draw_dates.h"
 #include "core/history/draw_quotas.h"
@@ -204,9 +205,11 @@ YearDates mergeYearDates(const Drive& drive, std::size_t dir, int year, const Ar
 
 // What the date and quota files hold of a week whose draw was replaced by another: no longer
 // this draw's, so it goes, and is named where it held more than the calendar's day.
-void dropStaleEntries(YearImport& in, std::size_t dir, int year, const DrawFileContents& now) {
+void dropStaleEntries(YearImport& in, std::size_t dir, int year, const DrawFileContents& before,
+                      const DrawFileContents& now) {
   const std::string where = std::string(kDrawDirectories[dir].name) + "/" + std::to_string(year);
-  for (int week = 1; week <= now.completeDraws(); ++week) {
+  for (int week = 1; week <= std::min(before.completeDraws(), now.completeDraws()); ++week) {
+    if (sameNumbers(before.draw(week), now.draw(week))) continue;
     const DrawKey key{dir, year, week};
     auto date = in.drive.dates.entries.find(key);
     if (date != in.drive.dates.entries.end() && !sameNumbers(date->second.numbers, now.draw(week))) {
@@ -300,9 +303,9 @@ void importYear(YearImport& in, std::size_t d, int year, const ArchiveYear& week
   summary.replaced += merge.replaced;
   summary.left += merge.left;
   if (in.options.showOnly) return;
+  if (merge.replaced > 0) dropStaleEntries(in, d, year, readDrawFile(old), contents);
   for (const auto& [week, entry] : dates.changed) in.drive.dates.entries[{d, year, week}] = entry;
   if (!dates.changed.empty()) in.drive.datesChanged = true;
-  if (merge.replaced > 0) dropStaleEntries(in, d, year, contents);
 }
 
 // " würde"/" würden" before "ergänzt" when only showing.
@@ -338,8 +341,9 @@ void importDraws(ToolRun& run, const ImportOptions& options, std::string_view by
     TypeSummary summary;
     for (const auto& [year, weeks] : archive.years[d]) importYear(in, d, year, weeks, summary);
     run.out << label << ": " << counted(summary.added, "Ziehung", "Ziehungen") << would(options, summary.added)
-            << " ergänzt, " << summary.replaced << would(options, summary.replaced) << " ersetzt, " << summary.left
-            << " unverändert, " << counted(summary.conflicts, "Jahr", "Jahre") << " im Konflikt";
+            << " ergänzt, " << groupedCount(summary.replaced) << would(options, summary.replaced) << " ersetzt, "
+            << groupedCount(summary.left) << " unverändert, " << counted(summary.conflicts, "Jahr", "Jahre")
+            << " im Konflikt";
     if (summary.notWritten > 0) run.out << ", " << counted(summary.notWritten, "Jahr", "Jahre") << " nicht geschrieben";
     run.out << "\n";
     refused += summary.conflicts + summary.notWritten;
@@ -436,9 +440,9 @@ void importQuotas(ToolRun& run, const ImportOptions& options, std::string_view b
     }
   }
   run.out << "quoten: " << counted(summary.added, "Ziehung", "Ziehungen") << would(options, summary.added)
-          << " ergänzt, " << summary.replaced << would(options, summary.replaced) << " ersetzt, " << summary.left
-          << " unverändert, " << summary.conflicts << " im Konflikt, " << summary.withoutDraw
-          << " ohne gespeicherte Ziehung\n";
+          << " ergänzt, " << groupedCount(summary.replaced) << would(options, summary.replaced) << " ersetzt, "
+          << groupedCount(summary.left) << " unverändert, " << groupedCount(summary.conflicts) << " im Konflikt, "
+          << groupedCount(summary.withoutDraw) << " ohne gespeicherte Ziehung\n";
   if (archive.otherGame > 0)
     run.out << counted(archive.otherGame, "Eintrag", "Einträge")
             << " mit sieben Zahlen übergangen (ein anderes Spiel, kein 6 aus 49)\n";
