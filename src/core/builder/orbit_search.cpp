@@ -147,7 +147,7 @@ class OrbitWalker {
   RowBits rowThrough(RowBits hole) {
     RowBits row = 0;
     for (int placed = 0; placed < s_.p.t; ++placed) row |= RowBits{1} << randomBit(random_, hole & ~row);
-    while (std::popcount(row) < s_.p.k) row |= RowBits{1} << randomBit(random_, allIndices(s_.p.v) & ~row);
+    while (bitCount(row) < s_.p.k) row |= RowBits{1} << randomBit(random_, allIndices(s_.p.v) & ~row);
     return row;
   }
 
@@ -160,7 +160,7 @@ class OrbitWalker {
     for (std::size_t i = 0; i < reps_.size(); ++i) {
       for (int by = 0; by < n_; ++by) {
         const RowBits row = state_.row(first(i) + static_cast<std::size_t>(by));
-        if (std::popcount(row & hole) != t - 1) continue;
+        if (bitCount(row & hole) != t - 1) continue;
         for (RowBits outs = row & ~hole; outs != 0; outs &= outs - 1) {
           const int out = shifted(std::countr_zero(outs), n_ - by);
           for (RowBits ins = hole & ~row; ins != 0; ins &= ins - 1) {

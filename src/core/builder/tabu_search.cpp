@@ -70,7 +70,7 @@ class TabuWalker {
     const std::size_t first = s_.fixed.size(), rows = state_.rowCount();
     for (std::size_t i = first; i < rows; ++i) {
       const RowBits row = state_.row(i);
-      if (std::popcount(row & hole) != t - 1) continue;
+      if (bitCount(row & hole) != t - 1) continue;
       const bool isBarred = barred(i);
       for (RowBits outs = row & ~hole; outs != 0; outs &= outs - 1) {
         const int out = std::countr_zero(outs);
@@ -87,7 +87,7 @@ class TabuWalker {
     for (int n = 0; n < kWholeRowTries && rows > first; ++n) {
       const std::size_t i = first + static_cast<std::size_t>(randomBelow(random_, rows - first));
       const RowBits row = state_.row(i);
-      if (std::popcount(row & hole) >= t - 1) continue;
+      if (bitCount(row & hole) >= t - 1) continue;
       RowBits replacement = 0, from = hole;
       for (int placed = 0; placed < t; ++placed) {
         const int x = randomBit(random_, from);
@@ -95,13 +95,13 @@ class TabuWalker {
         replacement |= RowBits{1} << x;
       }
       RowBits rest = row & ~hole;
-      while (std::popcount(replacement) < s_.p.k && rest != 0) {
+      while (bitCount(replacement) < s_.p.k && rest != 0) {
         const int x = randomBit(random_, rest);
         rest &= ~(RowBits{1} << x);
         replacement |= RowBits{1} << x;
       }
       const RowBits others = allIndices(s_.p.v) & ~hole & ~replacement;
-      while (std::popcount(replacement) < s_.p.k)
+      while (bitCount(replacement) < s_.p.k)
         replacement |= RowBits{1} << randomBit(random_, others & ~replacement);
       state_.replaceRow(i, replacement);
       const std::uint64_t holes = state_.holeCount();
