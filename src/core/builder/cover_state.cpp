@@ -155,7 +155,8 @@ void CoverState::forEachTSet(RowBits row, int through, F&& f) const {
   const int n = elementsOf(rest, items);
   for (const std::uint8_t pick : kPicks.of(n, size)) {
     RowBits set = base;
-    for (unsigned b = pick; b != 0; b &= b - 1) set |= RowBits{1} << items[static_cast<std::size_t>(std::countr_zero(b))];
+    for (unsigned b = pick; b != 0; b &= b - 1)
+      set |= RowBits{1} << items[static_cast<std::size_t>(std::countr_zero(b))];
     f(static_cast<std::uint32_t>(colexRank(set)));
   }
 }

@@ -119,7 +119,7 @@ CyclicGroup groupOf(SearchKind kind, int v) {
 
 void runSearch(SharedSearch& shared, SearchKind kind, int thread, std::uint64_t seed) {
   constexpr int kKinds = 4;
-  constexpr std::array<SearchKind, kKinds> kMix = {SearchKind::annealing, SearchKind::orbitsFixingOne, SearchKind::tabu,
+  constexpr std::array<SearchKind, kKinds> kMix = {SearchKind::tabu, SearchKind::orbitsFixingOne, SearchKind::annealing,
                                                    SearchKind::orbitsOfAll};
   if (kind == SearchKind::mix) kind = kMix[static_cast<std::size_t>(thread % kKinds)];
   switch (kind) {

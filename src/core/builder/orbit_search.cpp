@@ -119,10 +119,13 @@ class OrbitWalker {
   }
 
   // Cheapest orbits out until the system is smaller than the best one found; false when no
-  // orbit is left to move or the search is over.
+  // orbit is left to move, one fewer would be too few, or the search is over.
   bool dropBelowBest() {
     while (static_cast<int>(state_.rowCount()) >= s_.bestCount || state_.holeCount() == 0) {
       if (reps_.empty() || s_.finished || s_.pastTime()) return false;
+      // One orbit fewer would go below the size the search ends at (a lower bound or the
+      // best published size): the rows are left to the searches row by row.
+      if (static_cast<int>(state_.rowCount()) - n_ < s_.limits.target) return false;
       std::size_t cheapest = 0;
       std::uint64_t least = 0;
       for (std::size_t i = 0; i < reps_.size(); ++i) {

@@ -9,9 +9,10 @@ namespace core {
 namespace {
 
 constexpr int kWholeRowTries = 4;  // rows offered a replacement through the hole per step
-constexpr std::uint64_t kShortestTenure = 2;
-constexpr std::uint64_t kRowsPerTenureStep = 8;  // the bar lasts one step per this many rows ...
-constexpr std::uint64_t kTenureSpread = 3;       // ... and up to this many more, at random
+// A changed row stays barred for two or three steps, at random: longer bars (one step more for
+// every eight rows) ended ten rows higher on 20 numbers 3 wenn 3.
+constexpr std::uint64_t kTenure = 2;
+constexpr std::uint64_t kTenureSpread = 1;
 
 struct Move {
   std::size_t row = 0;
@@ -57,7 +58,6 @@ class TabuWalker {
     fewestHoles_ = state_.holeCount();
     changedAt_.assign(state_.rowCount(), 0);
     clock_ = 0;
-    tenure_ = kShortestTenure + (state_.rowCount() - s_.fixed.size()) / kRowsPerTenureStep;
   }
 
   bool barred(std::size_t row) const { return changedAt_[row] != 0 && clock_ < changedAt_[row]; }
@@ -101,8 +101,7 @@ class TabuWalker {
         replacement |= RowBits{1} << x;
       }
       const RowBits others = allIndices(s_.p.v) & ~hole & ~replacement;
-      while (bitCount(replacement) < s_.p.k)
-        replacement |= RowBits{1} << randomBit(random_, others & ~replacement);
+      while (bitCount(replacement) < s_.p.k) replacement |= RowBits{1} << randomBit(random_, others & ~replacement);
       state_.replaceRow(i, replacement);
       const std::uint64_t holes = state_.holeCount();
       state_.replaceRow(i, row);
@@ -114,7 +113,7 @@ class TabuWalker {
       state_.swapNumber(move.row, move.out, move.in);
     else
       state_.replaceRow(move.row, move.replacement);
-    changedAt_[move.row] = clock_ + tenure_ + randomBelow(random_, kTenureSpread + 1);
+    changedAt_[move.row] = clock_ + kTenure + randomBelow(random_, kTenureSpread + 1);
     fewestHoles_ = std::min(fewestHoles_, state_.holeCount());
   }
 
@@ -122,7 +121,7 @@ class TabuWalker {
   CoverState state_;
   SearchRandom random_;
   std::vector<std::uint64_t> changedAt_;  // per row: the step until which it is barred (0: never changed)
-  std::uint64_t clock_ = 0, tenure_ = kShortestTenure;
+  std::uint64_t clock_ = 0;
   std::uint64_t fewestHoles_ = 0;  // at this size
 };
 
