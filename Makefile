@@ -6,14 +6,17 @@ DISKETTE := $(CURDIR)/build/run/diskette
 .PHONY: run test build build-test diskette deb bench fuzz clean
 
 HISTORY := $(CURDIR)/dist/history/ziehungen-6aus49.csv
+QUOTAS := $(CURDIR)/dist/history/quoten-6aus49.csv
 
 # The first run installs the built diskette into drive C: with its installer (the key that
-# ends the installer is the program's first key) and imports the draws after 1995 from the
-# project's public draw records; later runs start the program directly.
+# ends the installer is the program's first key), imports the draws after 1995 and the days and
+# Superzahlen of all from the project's draw record, then the Zusatzzahlen and prize quotas
+# from its quota record; later runs start the program directly.
 run: build
 	@if [ ! -d "$(DRIVE_C)/quintob2" ]; then \
 	  mkdir -p "$(DRIVE_C)" && QUINTOB2_DRIVE_C="$(DRIVE_C)" "$(DISKETTE)/installer" && \
-	  QUINTOB2_DRIVE_C="$(DRIVE_C)" "$(DRIVE_C)/quintob2/quintob2-werkzeug" import "$(HISTORY)"; \
+	  QUINTOB2_DRIVE_C="$(DRIVE_C)" "$(DRIVE_C)/quintob2/quintob2-werkzeug" import "$(HISTORY)" && \
+	  QUINTOB2_DRIVE_C="$(DRIVE_C)" "$(DRIVE_C)/quintob2/quintob2-werkzeug" import "$(QUOTAS)"; \
 	fi
 	QUINTOB2_DRIVE_C="$(DRIVE_C)" ./build/run/bin/quintob2
 

@@ -10,6 +10,12 @@ add_executable(history_years tools/history_years.cpp)
 target_link_libraries(history_years PRIVATE qcore quintob2_flags)
 set_target_properties(history_years PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
+# The record's cross-check against its sources (figures in dist/history/README.md):
+# build/<preset>/tools/record_check dist/history
+add_executable(record_check tools/record_check.cpp)
+target_link_libraries(record_check PRIVATE qcore quintob2_flags)
+set_target_properties(record_check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
 set(DISKETTE_DIR ${CMAKE_BINARY_DIR}/diskette)
 set(DISKETTE_DOCUMENTS anleit1.txt Anleit2.txt Readme.txt)
 list(TRANSFORM DISKETTE_DOCUMENTS PREPEND ${CMAKE_SOURCE_DIR}/dist/ OUTPUT_VARIABLE diskette_sources)

@@ -19,8 +19,8 @@ foreach(document ${DOCUMENTS})
   endif()
 endforeach()
 
-# The history years up to 1995 from the public draw records: Saturday 1955-1995 hold the draws,
-# the Wednesday years 1986-1995 stay empty (no open record of them exists).
+# The history years up to 1995 from the project's draw record: samstag 1955-1995, and the
+# Wednesday draws A and B of mittwa and mittwb 1986-1995 (from 4 June 1986).
 execute_process(COMMAND ${HISTORY_YEARS} ${HISTORY_DATA} ${program_dir} 1995 RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "the history years could not be written from ${HISTORY_DATA}")

@@ -2,8 +2,8 @@
 # component "deb", which a plain `cmake --install` and the diskette archive leave out:
 #   /usr/games                         quintob2, quintob2-werkzeug, quintob2-installieren
 #   /usr/share/games/quintoballe       the diskette's quintob2/ (the programs as links to
-#                                      /usr/games) and the public draw record: the packaged
-#                                      installer's drive A:, imported after the copy
+#                                      /usr/games), the draw record and the quota record: the
+#                                      packaged installer's drive A:, imported after the copy
 #   /usr/share/man/man6                the German man pages, the companion's from its help
 #   /usr/share/doc/quintoballe         the German documents (UTF-8), copyright, changelog
 #   /usr/share/bash-completion         the companion's completion
@@ -30,7 +30,8 @@ install(DIRECTORY ${DISKETTE_DIR}/quintob2 DESTINATION ${PACKAGE_SHARE} ${PACKAG
         FILE_PERMISSIONS ${READABLE} DIRECTORY_PERMISSIONS ${TRAVERSABLE}
         REGEX "/quintob2/quintob2(-werkzeug)?$" EXCLUDE)
 install(FILES ${program_links} DESTINATION ${PACKAGE_SHARE}/quintob2 ${PACKAGE_FILES})
-install(FILES ${HISTORY_DATA} DESTINATION ${PACKAGE_SHARE} ${PACKAGE_FILES})
+install(FILES ${HISTORY_DATA} ${CMAKE_SOURCE_DIR}/dist/history/quoten-6aus49.csv DESTINATION ${PACKAGE_SHARE}
+        ${PACKAGE_FILES})
 
 # The man pages and the changelog compressed as Debian has them; the companion's page takes its
 # commands and options from the companion's own help.

@@ -14,6 +14,8 @@ constexpr ToolCommand kCommands[] = {
     {"garantie", "Garantiematrix eines Systems, mit Lücken", declareGarantie},
     {"verteilung", "Ein System über alle 13.983.816 Ziehungen", declareVerteilung},
     {"rueckblick", "Ein System über die gespeicherten Ziehungen", declareRueckblick},
+    {"gewinn", "Was ein System gewonnen hätte, in Euro", declareGewinn},
+    {"kontrolle", "Gewinnreihen eines Systems in der neuesten Ziehung", declareKontrolle},
     {"statistik", "Häufigkeit und Lücken der Zahlen, Klassen, Test", declareStatistik},
     {"verkuerzen", "Wenige Reihen mit Garantie \"T wenn M\" bauen", declareVerkuerzen},
     {"schein", "Reihen auf Lottoscheinen: Text, PDF oder PNG", declareSchein},

@@ -27,6 +27,8 @@ void declareVerteilung(CLI::App& command, ToolRun& run);
 void declareRueckblick(CLI::App& command, ToolRun& run);
 void declareStatistik(CLI::App& command, ToolRun& run);
 void declareVerkuerzen(CLI::App& command, ToolRun& run);
+void declareGewinn(CLI::App& command, ToolRun& run);
+void declareKontrolle(CLI::App& command, ToolRun& run);
 void declareSchein(CLI::App& command, ToolRun& run);
 
 }  // namespace companion

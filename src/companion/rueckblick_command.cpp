@@ -12,6 +12,7 @@
 #include "core/base/input_quote.h"
 #include "core/history/draw_calendar.h"
 #include "core/history/draw_directories.h"
+#include "core/history/prize_classes.h"
 #include "core/systems/system_analysis.h"
 
 using namespace core;
@@ -110,33 +111,25 @@ TextTable totalsTable(std::size_t rows, const History& h, const Backtest& b, con
   return t;
 }
 
-// The nine prize classes since 4 May 2013: 6 and 5, 4, 3 Richtige each with and without the
-// Superzahl, and 2 Richtige with it.
-constexpr int kPrizeClasses = 9;
-const DrawDay kPrizeClassesSince = std::chrono::year{2013} / std::chrono::May / 4;
-
+// The nine prize classes since 4 May 2013, counted by the core's classes of that era.
 struct PrizeClassCount {
-  std::array<Count, kPrizeClasses + 1> rows{};  // 1-9 used
-  std::size_t counted = 0;                      // draws with a known Superzahl since then
-  std::size_t unknown = 0;                      // draws since then without one
-  DrawDay since = kPrizeClassesSince;           // where the counted span begins
+  std::span<const PrizeClassRule> classes;  // 1-9, best first
+  std::array<Count, kQuotaClasses> rows{};  // per class number - 1
+  std::size_t counted = 0;                  // draws with a known Superzahl since then
+  std::size_t unknown = 0;                  // draws since then without one
+  DrawDay since = kNineClassesSince;        // where the counted span begins
 };
-
-// The class of a row with `hits` Richtige, 0 for none.
-int prizeClass(int hits, bool superzahl) {
-  if (hits < 2 || (hits == 2 && !superzahl)) return 0;
-  return 2 * (kDrawSize - hits) + (superzahl ? 1 : 2);
-}
 
 PrizeClassCount prizeClasses(const History& h, const Backtest& b, int superzahl) {
   PrizeClassCount c;
+  c.classes = prizeClassesOf(h.details.front().type, kNineClassesSince);
   // A replay from a later year counts from its first draw since then.
   const DrawDay yearStart = std::chrono::year{h.firstYear} / std::chrono::January / 1;
-  c.since = std::max(kPrizeClassesSince, yearStart);
+  c.since = std::max(kNineClassesSince, yearStart);
   bool first = true;
   for (std::size_t i = 0; i < h.draws.size(); ++i) {
     const StoredDraw& d = h.details[i];
-    if (!d.day || *d.day < kPrizeClassesSince) continue;
+    if (!d.day || *d.day < kNineClassesSince) continue;
     if (first) c.since = *d.day;
     first = false;
     if (!d.superzahl) {
@@ -144,11 +137,16 @@ PrizeClassCount prizeClasses(const History& h, const Backtest& b, int superzahl)
       continue;
     }
     ++c.counted;
-    for (int hits = 2; hits <= kDrawSize; ++hits)
-      c.rows[static_cast<std::size_t>(prizeClass(hits, *d.superzahl == superzahl))] +=
-          b.draws[i].rows[static_cast<std::size_t>(hits)];
+    for (int hits = 2; hits <= kDrawSize; ++hits) {
+      const std::optional<QuotaClass> won = prizeClassOf(c.classes, hits, false, *d.superzahl == superzahl);
+      if (!won) continue;
+      const auto k =
+          static_cast<std::size_t>(std::find_if(c.classes.begin(), c.classes.end(),
+                                                [&](const PrizeClassRule& r) { return r.quotaClass == *won; }) -
+                                   c.classes.begin());
+      c.rows[k] += b.draws[i].rows[static_cast<std::size_t>(hits)];
+    }
   }
-  c.rows[0] = 0;
   return c;
 }
 
@@ -157,12 +155,9 @@ TextTable prizeClassTable(const PrizeClassCount& c) {
   t.header = {"Klasse", "Richtige", "Reihen"};
   t.csvHeader = {"klasse", "richtige", "reihen"};
   t.leftAligned = {false, true};
-  for (int k = 1; k <= kPrizeClasses; ++k) {
-    const int hits = kDrawSize - (k - 1) / 2;
-    const bool withSuperzahl = k % 2 == 1;
-    const std::string what = std::to_string(hits) + (withSuperzahl ? " + Superzahl" : "");
-    t.rows.push_back({textCell(std::to_string(k)), textCell(what), countCell(c.rows[static_cast<std::size_t>(k)])});
-  }
+  for (std::size_t k = 0; k < c.classes.size(); ++k)
+    t.rows.push_back(
+        {textCell(std::to_string(k + 1)), textCell(prizeClassLabel(c.classes[k].quotaClass)), countCell(c.rows[k])});
   return t;
 }
 

@@ -3,13 +3,15 @@
 #include <memory>
 
 #include "companion/command_table.h"
-#include "companion/money.h"
+#include "companion/money_texts.h"
 #include "companion/pager.h"
+#include "companion/progress.h"
 #include "companion/slip_document.h"
 #include "companion/slip_pdf.h"
 #include "companion/slip_text.h"
 #include "companion/system_choice.h"
 #include "core/base/input_quote.h"
+#include "core/history/prize_classes.h"
 #include "host/atomic_file.h"
 #include "host/error_text.h"
 
@@ -20,13 +22,12 @@ namespace companion {
 namespace {
 
 constexpr double kPngDotsPerInch = 150;
-constexpr const char* kDefaultPrice = "1,20";
 
 struct ScheinOptions {
   std::shared_ptr<SystemChoice> system;
   std::string days = "samstag";
   int weeks = kFewestWeeks;
-  std::string price = kDefaultPrice, fee = "0";
+  std::string price, fee = "0";  // no --preis: today's price of a row
   bool dropDuplicates = false, systemSlip = false;
   std::string pdf, png;
 };
@@ -38,11 +39,23 @@ DrawDays drawDaysOf(const std::string& text) {
   throw ToolError("--tage: \"" + quotedInput(text) + "\" ist kein Ziehungstag (mittwoch, samstag oder beide)");
 }
 
-SlipRequest requestOf(const ScheinOptions& o) {
+// The price of a row: --preis, else the price of the day as the winnings count it.
+Cents priceOf(const ScheinOptions& o, const ToolRun& run) {
+  if (o.price.empty()) {
+    const std::optional<Quota> today = rowPriceCents(run.today);
+    if (!today) throw ToolError("kein Preis je Reihe für heute bekannt: bitte --preis angeben");
+    return static_cast<Cents>(*today);
+  }
+  const Quota price = centsOf(o.price, "--preis");
+  if (price == 0) throw ToolError("--preis: eine Reihe kostet mehr als 0,00 €");
+  return static_cast<Cents>(price);
+}
+
+SlipRequest requestOf(const ScheinOptions& o, const ToolRun& run) {
   if (o.weeks < kFewestWeeks || o.weeks > kMostWeeks)
     throw ToolError("--wochen: " + std::to_string(o.weeks) + " liegt nicht in 1...8");
   SlipRequest request;
-  request.terms = {drawDaysOf(o.days), o.weeks, centsOf(o.price, "--preis", false), centsOf(o.fee, "--gebuehr", true)};
+  request.terms = {drawDaysOf(o.days), o.weeks, priceOf(o, run), static_cast<Cents>(centsOf(o.fee, "--gebuehr"))};
   request.dropDuplicates = o.dropDuplicates;
   request.systemSlip = o.systemSlip;
   return request;
@@ -78,18 +91,27 @@ void showText(ToolRun& run, const SlipDocument& doc) {
 }
 
 void showSlips(ToolRun& run, const ScheinOptions& o) {
-  const SlipResult result = slipsOf(*o.system, requestOf(o), run);
+  const SlipResult result = slipsOf(*o.system, requestOf(o, run), run);
   const SlipDocument& doc = result.doc;
   if (o.pdf.empty() && o.png.empty()) {
     showText(run, doc);
   } else {
     run.out << "System: " << doc.system << "\n" << doc.guarantee << "\n";
     if (!o.pdf.empty()) {
-      writeFile(o.pdf, slipPdf(doc));
+      std::string pdf;
+      {
+        ProgressLine progress(run, "zeichnet");
+        pdf = slipPdf(doc, progress.sink());
+      }
+      writeFile(o.pdf, pdf);
       run.out << "Geschrieben: " << o.pdf << " (" << doc.pages() << (doc.pages() == 1 ? " Seite" : " Seiten") << ")\n";
     }
     if (!o.png.empty()) {
-      const std::vector<std::string> pictures = slipPngs(doc, kPngDotsPerInch);
+      std::vector<std::string> pictures;
+      {
+        ProgressLine progress(run, "zeichnet");
+        pictures = slipPngs(doc, kPngDotsPerInch, progress.sink());
+      }
       for (std::size_t page = 0; page < pictures.size(); ++page) {
         const std::string name = pictureName(o.png, page, pictures.size());
         writeFile(name, pictures[page]);
@@ -109,7 +131,7 @@ void declareSchein(CLI::App& command, ToolRun& run) {
   command.add_option("--tage", o->days, "Ziehungstage: mittwoch, samstag (Standard), beide")
       ->option_text("mittwoch|samstag|beide");
   command.add_option("--wochen", o->weeks, "Laufzeit in Wochen, 1...8 (Standard 1)")->option_text("N");
-  command.add_option("--preis", o->price, "Preis je Reihe und Ziehung in Euro (Standard 1,20)")->option_text("EURO");
+  command.add_option("--preis", o->price, "Preis je Reihe und Ziehung (Standard: der heutige)")->option_text("EURO");
   command.add_option("--gebuehr", o->fee, "Gebühr je Schein in Euro (Standard keine)")->option_text("EURO");
   command.add_flag("--ohne-doppelte", o->dropDuplicates, "doppelte Reihen nur einmal spielen");
   command.add_flag("--systemschein", o->systemSlip, "ein Vollsystem aus 7 bis 16 Zahlen als Systemschein");
@@ -119,7 +141,8 @@ void declareSchein(CLI::App& command, ToolRun& run) {
       std::string("Legt die Reihen des Systems auf Normalscheine: zwölf Tippfelder je Schein, jedes das Feld 1 "
                   "bis 49 mit den sechs Zahlen der Reihe angekreuzt, in der Reihenfolge des Systems; dazu die "
                   "Ziehungstage und die Laufzeit wie auf dem Schein, der Einsatz je Schein und gesamt (Reihen x "
-                  "Preis x Ziehungen, dazu die Gebühr je Schein) und unter jedem Schein die Zahlen seiner Felder "
+                  "Preis je Reihe x Ziehungen, dazu die Gebühr je Schein; ohne --preis gilt der heutige Preis, "
+                  "mit dem auch gewinn rechnet) und unter jedem Schein die Zahlen seiner Felder "
                   "zum Nachprüfen. Doppelte Reihen werden genannt. Ein Vollsystem aus 7 bis 16 Zahlen passt auf "
                   "ein Feld eines Systemscheins (System 007 bis 016, --systemschein). Ohne --pdf und --png "
                   "kommen die Scheine als Text, 80 Spalten breit; auf einem Terminal sind die Kreuze invers "

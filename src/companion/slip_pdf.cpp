@@ -105,19 +105,25 @@ void box(cairo_t* cr, double x, double y, double w, double h, const std::string&
   }
 }
 
+// The square of number n in a grid whose top left corner is (x, y): rows of seven numbers.
+PageSquare gridCell(double x, double y, int n) {
+  const int row = (n - 1) / kGridSide, column = (n - 1) % kGridSide;
+  return {x + column * kCell, y + row * kCell, kCell};
+}
+
 // The grid of 1-49 with its top left corner at (x, y), the numbers of `crossed` crossed.
 void grid(cairo_t* cr, double x, double y, std::span<const int> crossed) {
   for (int n = 1; n <= kHighestNumber; ++n) {
-    const double cx = x + ((n - 1) % kGridSide) * kCell, cy = y + ((n - 1) / kGridSide) * kCell;
+    const PageSquare c = gridCell(x, y, n);
     setColour(cr, kPrint);
     cairo_set_line_width(cr, kGridLine);
-    cairo_rectangle(cr, cx, cy, kCell, kCell);
+    cairo_rectangle(cr, c.x, c.y, c.side, c.side);
     cairo_stroke(cr);
-    centredText(cr, cx + kCell / 2, cy + kCell / 2, kNumberSize, std::to_string(n));
+    centredText(cr, c.x + c.side / 2, c.y + c.side / 2, kNumberSize, std::to_string(n));
   }
   for (int n : crossed) {
-    const double cx = x + ((n - 1) % kGridSide) * kCell, cy = y + ((n - 1) / kGridSide) * kCell;
-    cross(cr, cx, cy, kCell);
+    const PageSquare c = gridCell(x, y, n);
+    cross(cr, c.x, c.y, c.side);
   }
 }
 
@@ -234,12 +240,12 @@ void systemPage(cairo_t* cr, const SlipDocument& doc) {
   setColour(cr, kPrint);
   text(cr, left, first.y - 3.5, 9, "System", true);
   for (int n = kSmallestSystemSlip; n <= kLargestSystemSlip; ++n) {
-    const int i = n - kSmallestSystemSlip;
+    const int row = (n - kSmallestSystemSlip) / kSystemBoxColumns,
+              column = (n - kSmallestSystemSlip) % kSystemBoxColumns;
     char label[8];
     std::snprintf(label, sizeof label, "%03d", n);
-    box(cr, left + (i % kSystemBoxColumns) * (kSystemBoxWidth + kSystemBoxGap),
-        first.y + (i / kSystemBoxColumns) * (kSystemBoxHeight + kSystemBoxGap), kSystemBoxWidth, kSystemBoxHeight,
-        label, n == s.system);
+    box(cr, left + column * (kSystemBoxWidth + kSystemBoxGap), first.y + row * (kSystemBoxHeight + kSystemBoxGap),
+        kSystemBoxWidth, kSystemBoxHeight, label, n == s.system);
   }
   termsStrip(cr, doc.terms, termsTop(kSystemFieldRows));
   std::string numbers = "Zahlen (" + std::to_string(s.numbers.size()) + "):";
@@ -288,12 +294,12 @@ PageSquare normalSlipCell(int field, int number) {
   const int row = (field - 1) / kFieldColumns, column = (field - 1) % kFieldColumns;
   const double gridLeft = kSlipLeft + kSlipPadding + column * kColumnPitch + (kColumnPitch - kGrid) / 2;
   const double gridTop = kFieldsTop + row * kFieldRowPitch + kLabelHeight;
-  return {gridLeft + ((number - 1) % kGridSide) * kCell, gridTop + ((number - 1) / kGridSide) * kCell, kCell};
+  return gridCell(gridLeft, gridTop, number);
 }
 
 PageSquare systemSlipCell(int number) { return normalSlipCell(1, number); }
 
-std::string slipPdf(const SlipDocument& doc) {
+std::string slipPdf(const SlipDocument& doc, const PagesDrawn& drawn) {
   const FontCacheRelease release;
   std::string bytes;
   Surface surface(cairo_pdf_surface_create_for_stream(appendTo, &bytes, kPageWidth, kPageHeight),
@@ -306,6 +312,7 @@ std::string slipPdf(const SlipDocument& doc) {
     for (std::size_t page = 0; page < doc.pages(); ++page) {
       drawPage(cr.get(), doc, page);
       cairo_show_page(cr.get());
+      if (drawn) drawn(static_cast<double>(page + 1) / static_cast<double>(doc.pages()));
     }
     check(cairo_status(cr.get()), "PDF");
   }
@@ -314,7 +321,7 @@ std::string slipPdf(const SlipDocument& doc) {
   return bytes;
 }
 
-std::vector<std::string> slipPngs(const SlipDocument& doc, double dotsPerInch) {
+std::vector<std::string> slipPngs(const SlipDocument& doc, double dotsPerInch, const PagesDrawn& drawn) {
   const FontCacheRelease release;
   const double scale = dotsPerInch / 72;
   std::vector<std::string> pictures;
@@ -334,6 +341,7 @@ std::vector<std::string> slipPngs(const SlipDocument& doc, double dotsPerInch) {
     std::string bytes;
     check(cairo_surface_write_to_png_stream(surface.get(), appendTo, &bytes), "PNG");
     pictures.push_back(std::move(bytes));
+    if (drawn) drawn(static_cast<double>(page + 1) / static_cast<double>(doc.pages()));
   }
   return pictures;
 }

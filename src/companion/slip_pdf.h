@@ -3,6 +3,7 @@
 // Tippfelder in two rows of six (the Systemschein's one field beside its system boxes), the
 // crosses in black over the slip's printed grid, the draw days and weeks crossed below it, then
 // the stake and the numbers of each field. As a PDF, or as a PNG picture of each page.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,12 @@ PageSquare normalSlipCell(int field, int number);
 // The square of number 1-49 in the one field of the Systemschein.
 PageSquare systemSlipCell(int number);
 
+// Told the share of the pages drawn (0-1) while a long document is drawn; may be empty.
+using PagesDrawn = std::function<void(double)>;
+
 // The whole document as PDF bytes. A failure of cairo is a ToolFailure.
-std::string slipPdf(const SlipDocument& doc);
+std::string slipPdf(const SlipDocument& doc, const PagesDrawn& drawn = {});
 // Each page as PNG bytes, `dotsPerInch` dots to the inch.
-std::vector<std::string> slipPngs(const SlipDocument& doc, double dotsPerInch);
+std::vector<std::string> slipPngs(const SlipDocument& doc, double dotsPerInch, const PagesDrawn& drawn = {});
 
 }  // namespace companion

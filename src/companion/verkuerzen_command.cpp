@@ -1,11 +1,9 @@
 // verkuerzen: a system built to a guarantee "T wenn M" over the player's numbers, with as few
-// rows as the builder finds; or a saved system completed to a guarantee (--ergaenzen).
-#include <unistd.h>
-
+// rows as the builder finds; or a saved system completed to a guarantee (--ergaenzen). The
+// options are checked into one request to the builder, which proves what it builds; the
+// result is rendered, and saved as a report where asked.
 #include <cmath>
-#include <csignal>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -15,7 +13,9 @@
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
 #include "companion/guarantee_table.h"
+#include "companion/money.h"
 #include "companion/number_list.h"
+#include "companion/progress.h"
 #include "companion/report_files.h"
 #include "companion/system_choice.h"
 #include "core/base/input_quote.h"
@@ -32,8 +32,10 @@ using namespace host;
 namespace {
 
 constexpr int kDefaultSeconds = 10;
+constexpr double kMostSeconds = 7 * 24 * 3600;  // a week
 constexpr int kLowestT = 2;
 constexpr int kMostThreads = 256;
+constexpr std::size_t kFewestBuiltNumbers = 7;  // the official System 007
 
 struct VerkuerzenOptions {
   std::string numbers, bank, guarantee, price = "1,20", save;
@@ -42,7 +44,8 @@ struct VerkuerzenOptions {
   bool complete = false;
   std::optional<int> threads;
   std::optional<double> seconds;
-  std::optional<std::uint64_t> steps, seed;
+  std::optional<long long> steps;
+  std::optional<std::uint64_t> seed;
 };
 
 struct Asked {
@@ -65,25 +68,6 @@ Asked guaranteeAsked(const std::string& text) {
                   "\" ist nicht \"T wenn M\" mit 2 <= T <= M <= 6 (etwa \"3 wenn 4\")");
 }
 
-// "1,20" or "1.20" in cents.
-int centsOf(const std::string& text) {
-  static const std::regex form(R"(([0-9]{1,3})(?:[,.]([0-9]{1,2}))?)");
-  std::smatch match;
-  if (!std::regex_match(text, match, form))
-    throw ToolError("--preis: \"" + quotedInput(text) + "\" ist kein Preis in Euro (etwa 1,20)");
-  std::string cents = match[2].str();
-  if (cents.size() == 1) cents += "0";
-  const int price = std::stoi(match[1].str()) * 100 + (cents.empty() ? 0 : std::stoi(cents));
-  if (price == 0) throw ToolError("--preis: eine Reihe kostet mehr als 0,00 €");
-  return price;
-}
-
-std::string euroText(std::uint64_t cents) {
-  std::string text = groupedCount(cents / 100) + ",";
-  const auto rest = cents % 100;
-  return text + (rest < 10 ? "0" : "") + std::to_string(rest) + " €";
-}
-
 // The numbers a built or completed system plays over.
 struct Numbers {
   std::vector<int> all, bank;
@@ -91,7 +75,7 @@ struct Numbers {
 
 Numbers numbersOf(const VerkuerzenOptions& o, const std::vector<LottoRow>& kept, const Asked& asked) {
   Numbers n;
-  n.all = o.numbers.empty() ? poolOf(kept) : systemNumbers(o.numbers);
+  n.all = o.numbers.empty() ? poolOf(kept) : systemNumbers(o.numbers, kFewestBuiltNumbers);
   if (!o.bank.empty()) {
     n.bank = numberList(o.bank, "--bank");
     std::sort(n.bank.begin(), n.bank.end());
@@ -140,32 +124,11 @@ std::vector<LottoRow> keptRows(const VerkuerzenOptions& o, const ToolRun& run, s
   const StoredReports file = readStoredReports(run.driveC, o.reportName);
   const SystemReport& report = chooseReport(file, asked);
   if (report.rows.empty()) throw ToolError("der Bericht enthält keine Reihe: " + file.path.string());
-  description = "Bericht \"" + o.reportName + "\", " + counted(report.rows.size(), "Reihe", "Reihen");
+  description = "Bericht \"" + o.reportName + "\"";
   std::vector<LottoRow> rows = report.rows;
   for (LottoRow& row : rows) std::sort(row.begin(), row.end());
   return rows;
 }
-
-std::atomic<bool> interrupted{false};
-extern "C" void onInterrupt(int) { interrupted = true; }
-
-// Ctrl-C records itself while the search runs.
-class InterruptWatch {
- public:
-  InterruptWatch() {
-    interrupted = false;
-    struct sigaction action {};
-    action.sa_handler = onInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &old_);
-  }
-  ~InterruptWatch() { sigaction(SIGINT, &old_, nullptr); }
-  InterruptWatch(const InterruptWatch&) = delete;
-  InterruptWatch& operator=(const InterruptWatch&) = delete;
-
- private:
-  struct sigaction old_ {};
-};
 
 void printRows(std::ostream& out, const std::vector<LottoRow>& rows, std::size_t firstNew) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -180,89 +143,102 @@ void printRows(std::ostream& out, const std::vector<LottoRow>& rows, std::size_t
   }
 }
 
-void build(ToolRun& run, const VerkuerzenOptions& o) {
+// What the builder is asked, and what the output names beside its result.
+struct Checked {
+  BuildRequest request;
+  Cents price = 0;
+  bool complete = false;
+  std::string keptFrom;  // the system completed
+};
+
+Checked checkedRequest(const VerkuerzenOptions& o, const ToolRun& run) {
   const Asked asked = guaranteeAsked(o.guarantee);
-  const int cents = centsOf(o.price);
-  std::string keptFrom;
-  const std::vector<LottoRow> kept = keptRows(o, run, keptFrom);
+  Checked c;
+  c.price = centsOf(o.price, "--preis", false);
+  c.complete = o.complete;
+  const std::vector<LottoRow> kept = keptRows(o, run, c.keptFrom);
   const Numbers numbers = numbersOf(o, kept, asked);
   if (o.threads && (*o.threads < 1 || *o.threads > kMostThreads))
     throw ToolError("--threads: " + std::to_string(*o.threads) + " liegt nicht in 1..." + std::to_string(kMostThreads));
-  if (o.seconds && !(*o.seconds > 0)) throw ToolError("--zeit: mehr als 0 Sekunden");
-  if (o.steps && *o.steps == 0) throw ToolError("--schritte: mindestens 1");
+  // Beyond a week the deadline would not fit the clock (and infinity or NaN never).
+  if (o.seconds && !(*o.seconds > 0 && *o.seconds <= kMostSeconds))
+    throw ToolError("--zeit: mehr als 0 und höchstens " + groupedCount(static_cast<Count>(kMostSeconds)) +
+                    " Sekunden (eine Woche)");
+  if (o.steps && *o.steps < 1) throw ToolError("--schritte: mindestens 1");
   if (!o.save.empty()) checkReportToAppend(run, o.save);
 
-  BuildRequest request;
-  request.numbers = numbers.all;
-  request.bank = numbers.bank;
-  request.t = asked.t;
-  request.m = asked.m;
-  request.keep = kept;
-  request.threads = o.threads.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  BuildRequest& r = c.request;
+  r.numbers = numbers.all;
+  r.bank = numbers.bank;
+  r.t = asked.t;
+  r.m = asked.m;
+  r.keep = kept;
+  r.threads = o.threads.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
   // A step budget alone runs without a time budget, so that the same seed gives the same rows.
-  request.seconds = o.seconds.value_or(o.steps ? 0 : kDefaultSeconds);
-  request.steps = o.steps.value_or(0);
-  request.seed = o.seed.value_or(std::random_device{}());
-  request.stop = &interrupted;
-  const bool showProgress = &run.err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
-  if (showProgress)
-    request.progress = [&run](const BuildStatus& s) {
-      run.err << "\r" << (s.rows > 0 ? std::to_string(s.rows) + " Reihen" : std::string("Suche"));
-      if (s.holes >= 0) run.err << ", Lücken: " << s.holes;
-      if (s.secondsLeft >= 0) run.err << ", noch " << std::lround(s.secondsLeft) << " s";
-      run.err << "   " << std::flush;
-    };
-  BuiltSystem built;
-  {
-    InterruptWatch watch;
-    built = buildSystem(request);
-  }
-  if (showProgress) run.err << "\r" << std::string(60, ' ') << "\r" << std::flush;
+  r.seconds = o.seconds.value_or(o.steps ? 0 : kDefaultSeconds);
+  r.steps = static_cast<std::uint64_t>(o.steps.value_or(0));
+  r.seed = o.seed.value_or(std::random_device{}());
+  return c;
+}
 
-  // The proof of what the rows give, by the analysis's exact count, before anything is shown.
-  const std::uint64_t holes = guaranteeHoles(built.rows, numbers.all, asked.t, asked.m);
-  if (holes != 0) throw std::logic_error("verkuerzen: the built rows leave holes");
-  const GuaranteeMatrix matrix = guaranteeMatrix(built.rows);
+std::string statusText(const BuildStatus& s) {
+  std::string text = s.rows > 0 ? std::to_string(s.rows) + " Reihen" : std::string("Suche");
+  if (s.holes >= 0) text += ", Lücken: " + std::to_string(s.holes);
+  if (s.secondsLeft >= 0) text += ", noch " + std::to_string(std::lround(s.secondsLeft)) + " s";
+  return text;
+}
 
-  std::ostream& out = run.out;
-  out << "Garantie \"" << guaranteeText(asked.t, asked.m) << "\" über " << numbers.all.size() << " Zahlen ("
-      << (numbers.all.size() == kHighestNumber ? std::string("alle") : numbersText(numbers.all)) << ")";
-  if (!numbers.bank.empty()) out << ", Bankzahlen " << numbersText(numbers.bank) << " in jeder Reihe";
+void render(std::ostream& out, const Checked& c, const BuiltSystem& built) {
+  const BuildRequest& r = c.request;
+  out << "Garantie \"" << guaranteeText(r.t, r.m) << "\" über " << r.numbers.size() << " Zahlen ("
+      << (r.numbers.size() == kHighestNumber ? std::string("alle") : numbersText(r.numbers)) << ")";
+  if (!r.bank.empty()) out << ", Bankzahlen " << numbersText(r.bank) << " in jeder Reihe";
   out << "\n";
-  if (o.complete)
-    out << "Ergänzt: " << keptFrom << " bleibt, "
+  if (c.complete)
+    out << "Ergänzt: " << c.keptFrom << ": " << counted(built.keptRows, "Reihe bleibt", "Reihen bleiben") << ", "
         << counted(built.rows.size() - built.keptRows, "neue Reihe", "neue Reihen") << "\n";
   out << "Weg: " << built.method << "\n";
   out << "Untere Schranke: " << counted(static_cast<std::uint64_t>(built.lowerBound), "Reihe", "Reihen")
-      << (asked.t == asked.m ? " (Schönheim)" : " (Abzählung)") << "\n";
+      << (r.t == r.m ? " (Schönheim)" : " (Abzählung)") << "\n";
   out << "Beste veröffentlichte Größe: "
       << (built.published ? counted(static_cast<std::uint64_t>(built.published->rows), "Reihe", "Reihen") + " (" +
                                 built.published->source + ")"
-                          : std::string("keine bekannt"))
+                          : std::string("nicht hinterlegt"))
       << "\n";
   if (built.cutShort) out << "Abgebrochen (Strg-C): das beste bis dahin bewiesene System.\n";
   out << "\n";
-  printRows(out, built.rows, o.complete ? built.keptRows : built.rows.size());
-  out << "\nAnteil der Fälle (m der Zahlen gezogen), in denen eine Reihe mindestens t Richtige hat";
-  if (static_cast<std::size_t>(matrix.poolSize) != numbers.all.size())
-    out << " (über die " << matrix.poolSize << " Zahlen der Reihen)";
-  out << ":\n";
-  printTable(out, matrixTable(matrix), false);
+  printRows(out, built.rows, c.complete ? built.keptRows : built.rows.size());
+  out << "\nAnteil der Fälle (m der " << r.numbers.size()
+      << " Zahlen gezogen), in denen eine Reihe mindestens t Richtige hat:\n";
+  printTable(out, matrixTable(built.matrix), false);
   out << "\n"
-      << counted(built.rows.size(), "Reihe", "Reihen") << ", Einsatz "
-      << euroText(static_cast<std::uint64_t>(cents) * built.rows.size()) << " ("
-      << euroText(static_cast<std::uint64_t>(cents)) << " je Reihe)\n";
+      << counted(built.rows.size(), "Reihe", "Reihen") << ", Einsatz " << euroText(c.price * built.rows.size()) << " ("
+      << euroText(c.price) << " je Reihe)\n";
+}
 
-  if (!o.save.empty()) {
-    GuaranteeReport report{numbers.all, built.rows, asked.t, asked.m, o.complete ? built.keptRows : built.rows.size()};
-    try {
-      const std::filesystem::path file = appendReport(run, o.save, guaranteeReportText(report));
-      out << "Gespeichert als neuer Bericht in " << file.string() << "\n";
-    } catch (const ToolFailure& e) {
-      run.err << kToolName << ": " << e.what() << "\n";
-      run.status = kDoneInPart;
-    }
+void save(ToolRun& run, const std::string& name, const Checked& c, const BuiltSystem& built) {
+  const BuildRequest& r = c.request;
+  const GuaranteeReport report{r.numbers, built.rows, r.t, r.m, c.complete ? built.keptRows : built.rows.size()};
+  try {
+    const std::filesystem::path file = appendReport(run, name, guaranteeReportText(report, {r.bank, c.price}));
+    run.out << "Gespeichert als neuer Bericht in " << file.string() << "\n";
+  } catch (const ToolFailure& e) {
+    run.err << kToolName << ": " << e.what() << "\n";
+    run.status = kDoneInPart;
   }
+}
+
+void build(ToolRun& run, const VerkuerzenOptions& o) {
+  Checked c = checkedRequest(o, run);
+  BuiltSystem built;
+  {
+    ProgressLine progress(run, "sucht", CtrlC::StopsTheWork);
+    c.request.stop = progress.stopFlag();
+    c.request.progress = [&progress](const BuildStatus& s) { progress.show(statusText(s)); };
+    built = buildSystem(c.request);
+  }
+  render(run.out, c, built);
+  if (!o.save.empty()) save(run, o.save, c, built);
   if (built.cutShort) {
     run.err << kToolName << ": abgebrochen (Strg-C): das gezeigte System ist das beste bis dahin bewiesene\n";
     run.status = kDoneInPart;
@@ -273,7 +249,7 @@ void build(ToolRun& run, const VerkuerzenOptions& o) {
 
 void declareVerkuerzen(CLI::App& command, ToolRun& run) {
   auto o = std::make_shared<VerkuerzenOptions>();
-  command.add_option("--zahlen", o->numbers, "die 8 bis 49 Zahlen des Systems")->option_text("Z1,Z2,...");
+  command.add_option("--zahlen", o->numbers, "die 7 bis 49 Zahlen des Systems")->option_text("Z1,Z2,...");
   command.add_option("--bank", o->bank, "Bankzahlen: stehen in jeder Reihe")->option_text("Z1,...");
   command.add_option("--garantie", o->guarantee, "die Garantie, etwa \"3 wenn 4\"")
       ->option_text("\"T wenn M\"")
@@ -295,7 +271,8 @@ void declareVerkuerzen(CLI::App& command, ToolRun& run) {
       "enthält (\"T wenn M\", 2 <= T <= M <= 6); Bankzahlen stehen in jeder Reihe, die Garantie gilt dann über die "
       "anderen Zahlen. Bekannte Designs (Steiner-Systeme, eine Tabelle für 3 wenn 4 über 27 Zahlen), Zerlegung in "
       "Teile und eine lokale Suche; jedes Ergebnis wird vor der Ausgabe mit der exakten Garantiematrix bewiesen. Die "
-      "Suche endet nach --zeit, nach --schritte, an der unteren Schranke oder an der besten veröffentlichten Größe; "
+      "Suche endet nach --zeit (höchstens eine Woche), nach --schritte, an der unteren Schranke oder an der besten "
+      "veröffentlichten Größe; "
       "mit einem Thread, gleicher --saat und gleichen --schritte gibt sie dieselben Reihen. Strg-C beendet sie mit "
       "dem besten bis dahin bewiesenen System (Status 1). --ergaenzen behält jede Reihe eines gespeicherten Systems "
       "und fügt wenige Reihen hinzu, die seine Lücken schließen.");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/history/draw_file_format.h"
+#include "core/history/year_files.h"
 #include "state/text_files.h"
 
 using namespace core;
@@ -36,7 +37,7 @@ void parseDrawFile(std::string_view bytes, DrawYear& year) {
 void loadDrawFile(Program& p) {
   p.year.numberHits.fill(0);
   for (auto& week : p.year.drawNumbers) week.fill(0);
-  std::string bytes = readTextFile(currentFile(p, p.year.yearText));
+  std::string bytes = readTextFile(currentFile(p, p.year.yearText), kLongestYearFile);
   parseDrawFile(bytes, p.year);
 }
 

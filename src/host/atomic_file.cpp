@@ -20,6 +20,7 @@ constexpr mode_t kFileMode = 0666;  // less the umask
 constexpr mode_t kTemporaryMode = 0600;
 constexpr mode_t kPermissionBits = 07777;
 constexpr int kTemporaryNameTries = 100;
+constexpr std::string_view kTemporaryMark = ".neu";
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
@@ -27,7 +28,7 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 UniqueFd createTemporary(int dirFd, std::string_view name, std::string& tempName) {
   static std::minstd_rand generator{std::random_device{}()};
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-    tempName = "." + std::string(name) + ".neu" + std::to_string(generator() % 1000000);
+    tempName = "." + std::string(name) + std::string(kTemporaryMark) + std::to_string(generator() % 1000000);
     int fd = ::openat(dirFd, tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kTemporaryMode);
     if (fd >= 0 || errno != EEXIST) return UniqueFd(fd);
   }
@@ -46,6 +47,22 @@ std::error_code takeOverAttributes(int fd, mode_t mode, const struct stat* old) 
 }
 
 }  // namespace
+
+std::vector<std::string> removeLeftTemporaries(const std::filesystem::path& dir,
+                                               const std::function<bool(std::string_view name)>& owned) {
+  std::vector<std::string> removed;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    const std::size_t mark = file.rfind(kTemporaryMark);
+    if (file.size() < 2 || file.front() != '.' || mark == std::string::npos || mark < 2) continue;
+    const std::string_view digits = std::string_view(file).substr(mark + kTemporaryMark.size());
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+    if (!owned(std::string_view(file).substr(1, mark - 1)) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    if (::unlinkat(AT_FDCWD, it->path().c_str(), 0) == 0) removed.push_back(file);
+  }
+  return removed;
+}
 
 mode_t processUmask() {
   // /proc tells it without changing it; the old way sets it for a moment.

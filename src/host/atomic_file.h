@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace host {
 
@@ -23,6 +25,12 @@ std::error_code replaceFile(const std::filesystem::path& dir, std::string_view n
 // is either whole under its name or not there.
 // The process's file mode creation mask, read without changing it where the system tells it.
 mode_t processUmask();
+
+// The temporary files that a replace of `name` (".NAME.neuN") killed midway left in `dir`,
+// removed; answers their names. Only for a caller holding the lock that every writer of `name`
+// holds, so that no replace is under way.
+std::vector<std::string> removeLeftTemporaries(const std::filesystem::path& dir,
+                                               const std::function<bool(std::string_view name)>& owned);
 
 std::error_code replaceFileWith(const std::filesystem::path& dir, std::string_view name, mode_t mode,
                                 const std::function<bool(int fd)>& fill);

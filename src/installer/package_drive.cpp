@@ -37,12 +37,16 @@ fs::path defaultDriveA(const fs::path& installerFolder) {
   return installerFolder;
 }
 
-std::optional<std::string> importDrawRecord(const InstallDrives& drives) {
-  const fs::path record = drives.driveA / kDrawRecordName;
+namespace {
+
+// One record imported by the installed companion.
+std::optional<std::string> importRecord(const InstallDrives& drives, const char* name) {
+  const fs::path record = drives.driveA / name;
   std::error_code ec;
   if (!fs::is_regular_file(record, ec)) return std::nullopt;
   const std::string companion = (programDirectory(drives.driveC) / "quintob2-werkzeug").string();
-  const std::string what = "Ziehungen aus " + record.string() + " nicht ";
+  const std::string what =
+      std::string(name == kQuotaRecordName ? "Quoten" : "Ziehungen") + " aus " + record.string() + " nicht ";
 
   // The companion's environment is the installer's with drive C: set to the installation's.
   std::vector<std::string> variables;
@@ -70,6 +74,13 @@ std::optional<std::string> importDrawRecord(const InstallDrives& drives) {
            " beendet)";
   return what + "vollständig übernommen (quintob2-werkzeug endete mit Status " + std::to_string(WEXITSTATUS(status)) +
          ")";
+}
+
+}  // namespace
+
+std::optional<std::string> importDrawRecord(const InstallDrives& drives) {
+  if (auto failed = importRecord(drives, kDrawRecordName)) return failed;
+  return importRecord(drives, kQuotaRecordName);
 }
 
 }  // namespace installer

@@ -9,8 +9,10 @@
 
 namespace installer {
 
-// The draw record the package ships on its drive A:, beside quintob2/.
+// The records the package ships on its drive A:, beside quintob2/: the draws, then their
+// Zusatzzahlen and prize quotas.
 constexpr const char* kDrawRecordName = "ziehungen-6aus49.csv";
+constexpr const char* kQuotaRecordName = "quoten-6aus49.csv";
 
 // Drive A: of an installer started from `installerFolder` without QUINTOB2_DRIVE_A: that folder
 // on a diskette (quintob2/ beside the installer); for an installer in <prefix>/games with no
@@ -18,9 +20,10 @@ constexpr const char* kDrawRecordName = "ziehungen-6aus49.csv";
 // else the folder itself.
 std::filesystem::path defaultDriveA(const std::filesystem::path& installerFolder);
 
-// The installed companion <C>/quintob2/quintob2-werkzeug imports <A>/ziehungen-6aus49.csv into
-// drive C:, its lines going to the installer's output. Without the record (a diskette) nothing
-// runs. Answers the line that says what failed, if anything did.
+// The installed companion <C>/quintob2/quintob2-werkzeug imports <A>/ziehungen-6aus49.csv and then
+// <A>/quoten-6aus49.csv into drive C:, its lines going to the installer's output. A record that
+// is not there (a diskette has neither) runs nothing. Answers the line that says what failed, if
+// anything did.
 std::optional<std::string> importDrawRecord(const InstallDrives& drives);
 
 }  // namespace installer

@@ -67,11 +67,11 @@ void requireDirectory(const std::filesystem::path& dir) {
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw ProgramError(errors::kPathNotFound, dir.string());
 }
 
-std::string readTextFile(const std::filesystem::path& file) {
+std::string readTextFile(const std::filesystem::path& file, std::uint64_t most) {
   // Only a regular file is read, without blocking: a directory, a FIFO or a device under the
   // name is no text file of ours and counts as not found.
   std::string bytes;
-  if (std::error_code e = readRegularFile(file, bytes)) {
+  if (std::error_code e = readRegularFile(file, bytes, false, most)) {
     int error = e.value() == EISDIR || e.value() == EINVAL ? ENOENT : e.value();
     fail(error, true, file.string());
   }

@@ -1,12 +1,14 @@
 #pragma once
 // Text files of the program: read whole, append whole records, typed report names.
 // Every failure is a ProgramError with the number the error handler knows.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "host/append_text.h"
 #include "host/drive_lock.h"
+#include "host/read_file.h"
 
 namespace state {
 
@@ -16,8 +18,9 @@ std::filesystem::path hostPath(const std::filesystem::path& driveC, std::string_
 // Throws 76 unless the directory exists.
 void requireDirectory(const std::filesystem::path& dir);
 
-// Reads a whole file. A missing file is 53; a device error 71.
-std::string readTextFile(const std::filesystem::path& file);
+// Reads a whole file. A missing file is 53; a device error 71; a file larger than `most` bytes
+// is refused unread (EFBIG).
+std::string readTextFile(const std::filesystem::path& file, std::uint64_t most = host::kAnySize);
 
 // Appends one record whole or not at all. A missing file is created; an existing file is
 // continued at its first 1Ah byte if it has one. On any failure the file is put back exactly

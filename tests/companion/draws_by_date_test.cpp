@@ -103,7 +103,11 @@ TEST(DrawsByDate, ADifferingWeekIsAConflictAndReplacingChangesThatWeekAlone) {
 
   ToolResult shown = runToolOn(drive, {"import", file, "--ersetzen", "--nur-zeigen"});
   EXPECT_EQ(shown.status, kDone) << shown.err;
-  EXPECT_NE(shown.out.find("samstag/2026: 1 Ziehung ersetzt\n"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find("samstag/2026: 1 Ziehung würde ersetzt\n"
+                           "  samstag 2026 Woche 28 (11.07.2026): 1 4 6 20 41 48 (ersetzt)\n"
+                           "samstag: 0 Ziehungen würden ergänzt, 1 würde ersetzt, 1 unverändert"),
+            std::string::npos)
+      << shown.out;
   EXPECT_NE(shown.out.find("Nur gezeigt: nichts geschrieben.\n"), std::string::npos) << shown.out;
   EXPECT_EQ(drive.read("samstag/2026"), typed);
   EXPECT_FALSE(fs::exists(drive.dir(std::string(kDrawDatesFileName))));

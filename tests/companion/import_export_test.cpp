@@ -10,6 +10,7 @@
 #include "companion/tool_fixture.h"
 #include "core/history/draw_dates.h"
 #include "core/history/draw_file_format.h"
+#include "core/history/draw_quotas.h"
 #include "state/text_files.h"
 #include "support/file_size_limit.h"
 #include "support/sample_draws.h"
@@ -200,6 +201,18 @@ TEST(Export, TheArchiveFormGivesThePublicRecordBackByteForByte) {
   EXPECT_TRUE(r.out == bytes) << "the first difference at byte "
                               << std::mismatch(r.out.begin(), r.out.end(), bytes.begin(), bytes.end()).first -
                                      r.out.begin();
+  // The quota record onto those draws: every quota finds its draw, and the drive's quota file is
+  // the record byte for byte.
+  const std::string quotas = QUINTOB2_SOURCE_DIR "/dist/history/quoten-6aus49.csv";
+  const ToolResult q = runToolOn(drive, {"import", quotas});
+  EXPECT_EQ(q.status, kDone) << q.err;
+  EXPECT_NE(q.out.find("quoten: 5.706 Ziehungen ergänzt, 0 ersetzt, 0 unverändert, 0 im Konflikt, 0 ohne gespeicherte "
+                       "Ziehung\n"),
+            std::string::npos)
+      << q.out;
+  std::ifstream quotaRecord(quotas, std::ios::binary);
+  EXPECT_TRUE(drive.read(std::string(kDrawQuotasFileName)) ==
+              std::string((std::istreambuf_iterator<char>(quotaRecord)), std::istreambuf_iterator<char>()));
 }
 
 TEST(Export, WritesWhatTheProgramReadsAndNeverIntoADrawDirectory) {

@@ -114,13 +114,20 @@ TEST(Verkuerzen, CompletesTheReducedSystemAndKeepsItsRows) {
     EXPECT_EQ(after.rows[i], sorted) << i;
   }
   EXPECT_EQ(holesOf(after.rows, 3, 3, 0).count, 0u);
-  EXPECT_TRUE(has(r.out, "bleibt, ")) << r.out;
+  EXPECT_TRUE(has(r.out, "Ergänzt: Reihendatei " + file.string() + ": 43 Reihen bleiben, " +
+                             std::to_string(after.newRows) + " neue Reihe"))
+      << r.out;
+  EXPECT_TRUE(has(r.out, "Weg: lokale Suche\n")) << r.out;
   EXPECT_TRUE(has(r.out, "  neu\n")) << r.out;
 
-  // The completed system completed once more, from its report: nothing to add.
+  // The completed system completed once more, from its report: nothing to add, and no search
+  // named for it.
   const ToolResult again = runToolOn(drive, quick({"verkuerzen", "--ergaenzen", "spar", "--garantie", "3 wenn 3"}));
   ASSERT_EQ(again.status, kDone) << again.err;
-  EXPECT_TRUE(has(again.out, "bleibt, 0 neue Reihen")) << again.out;
+  EXPECT_TRUE(has(again.out, "Ergänzt: Bericht \"spar\": " + std::to_string(after.rows.size()) +
+                                 " Reihen bleiben, 0 neue Reihen\n"))
+      << again.out;
+  EXPECT_TRUE(has(again.out, "Weg: keine neue Reihe, die Reihen geben die Garantie schon\n")) << again.out;
 }
 
 TEST(Verkuerzen, CompletesARowFile) {
@@ -131,6 +138,42 @@ TEST(Verkuerzen, CompletesARowFile) {
       runToolOn(drive, quick({"verkuerzen", "--ergaenzen", "--reihen", file.string(), "--garantie", "3 wenn 3"}));
   ASSERT_EQ(r.status, kDone) << r.err;
   EXPECT_TRUE(has(r.out, "    1:  1  2  3  4  5  6\n    2:  5  6  7  8  9 10\n")) << r.out;
+  EXPECT_TRUE(has(r.out, ": 2 Reihen bleiben, ")) << r.out;
+}
+
+// The matrix shown is counted over all the player's numbers, also those no row plays: one row
+// of six of ten numbers gives 2 wenn 6, never 6 wenn 6 (which it gives over its own six).
+TEST(Verkuerzen, MatrixCountsOverAllThePlayersNumbers) {
+  TempDrive drive;
+  const ToolResult r =
+      runToolOn(drive, quick({"verkuerzen", "--zahlen", "1,2,3,4,5,6,7,8,9,10", "--garantie", "2 wenn 6"}));
+  ASSERT_EQ(r.status, kDone) << r.err;
+  EXPECT_TRUE(has(r.out, "Weg: eine Reihe\n")) << r.out;
+  EXPECT_TRUE(has(r.out, "(m der 10 Zahlen gezogen)")) << r.out;
+  EXPECT_TRUE(has(r.out, "6 von 10    210       100 %     92,86 %     54,76 %     11,90 %      0,48 %  2 wenn 6\n"))
+      << r.out;
+  EXPECT_TRUE(has(r.out, "Beste veröffentlichte Größe: nicht hinterlegt\n")) << r.out;
+}
+
+// Seven numbers (the official System 007) are taken; the saved report names its Bankzahlen and
+// its stake at the price it was built for, and reads back with them.
+TEST(Verkuerzen, SevenNumbersAndAReportWithBankzahlenAndStake) {
+  TempDrive drive;
+  const ToolResult r = runToolOn(drive, quick({"verkuerzen", "--zahlen", "4,9,16,25,36,41,49", "--bank", "49",
+                                               "--garantie", "3 wenn 3", "--preis", "1,20", "--speichern", "sieben"}));
+  ASSERT_EQ(r.status, kDone) << r.err;
+  const SystemReport report = lastReport(drive, "sieben");
+  EXPECT_EQ(report.systemNumbers, (std::vector<int>{4, 9, 16, 25, 36, 41, 49}));
+  EXPECT_EQ(report.bank, std::vector<int>{49});
+  EXPECT_EQ(report.stake, "4,80 EUR (1,20 EUR je Reihe)");
+  EXPECT_EQ(report.rows.size(), 4u);
+  const std::string bytes = drive.read("erfindung/sieben");
+  EXPECT_TRUE(has(bytes,
+                  "GEWINN GARANTIE ......: 3 wenn 3\r\nBANKZAHLEN ...........: 49 \r\n"
+                  "EINSATZ ..............: 4,80 EUR (1,20 EUR je Reihe)\r\n\r\nSYSTEMZAHLEN :\r\n"))
+      << bytes;
+  const ToolResult g = runToolOn(drive, {"garantie", "sieben"});
+  EXPECT_EQ(g.status, kDone) << g.err;
 }
 
 TEST(Verkuerzen, RefusesBadInputInOneLineAndWritesNothing) {
@@ -158,6 +201,12 @@ TEST(Verkuerzen, RefusesBadInputInOneLineAndWritesNothing) {
       {{"--zahlen", z, "--garantie", "3 wenn 3", "--preis", "0,00"}, "--preis: eine Reihe kostet mehr als 0,00 €"},
       {{"--zahlen", z, "--garantie", "3 wenn 3", "--threads", "0"}, "--threads: 0 liegt nicht in 1...256"},
       {{"--zahlen", z, "--garantie", "3 wenn 3", "--schritte", "0"}, "--schritte: mindestens 1"},
+      {{"--zahlen", z, "--garantie", "3 wenn 3", "--schritte", "-1"}, "--schritte: mindestens 1"},
+      {{"--zahlen", z, "--garantie", "3 wenn 3", "--zeit", "1e10"}, "--zeit: mehr als 0 und höchstens 604.800"},
+      {{"--zahlen", z, "--garantie", "3 wenn 3", "--zeit", "inf"}, "--zeit: mehr als 0 und höchstens 604.800"},
+      {{"--zahlen", z, "--garantie", "3 wenn 3", "--zeit", "1e308"}, "--zeit: mehr als 0 und höchstens 604.800"},
+      {{"--zahlen", z, "--garantie", "3 wenn 3", "--zeit", "nan"}, "--zeit: mehr als 0 und höchstens 604.800"},
+      {{"--zahlen", "1,2,3,4,5,6", "--garantie", "3 wenn 3"}, "--zahlen: 6 Zahlen, ein System hat 7 bis 49"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args{"verkuerzen"};

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/history/draw_quotas.h"
 #include "installer/install_fixture.h"
 #include "support/fixture.h"
 
@@ -56,6 +57,12 @@ TEST(PackageDrive, TheInstalledCompanionImportsTheRecord) {
   EXPECT_EQ(importDrawRecord({i.a.root(), i.c.root()}), std::nullopt);
   EXPECT_EQ(i.c.read("samstag/1996"),
             " 3 \r\n 6 \r\n 14 \r\n 19 \r\n 22 \r\n 32 \r\n 3 \r\n 7 \r\n 20 \r\n 26 \r\n 29 \r\n 42 \r\n");
+  // The quota record after the draws: its quotas go onto them.
+  const std::string quotas =
+      std::string(kDrawQuotasHeader) + "\nsamstag;1996-01-13;3;7;20;26;29;42;11;DM;;;;;;;;;;;1230;\n";
+  std::ofstream(i.a.root() / kQuotaRecordName) << quotas;
+  EXPECT_EQ(importDrawRecord({i.a.root(), i.c.root()}), std::nullopt);
+  EXPECT_EQ(i.c.read("ziehungsquoten.csv"), quotas);
 }
 
 TEST(PackageDrive, NoRecordRunsNothingAndAFailedImportIsSaid) {

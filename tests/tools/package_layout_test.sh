@@ -29,7 +29,8 @@ for program in quintob2 quintob2-werkzeug; do
   check "the diskette's $program leads to games/$program" \
     test "$(readlink -f "$u/share/games/quintoballe/quintob2/$program")" = "$(readlink -f "$u/games/$program")"
 done
-for file in share/games/quintoballe/ziehungen-6aus49.csv share/games/quintoballe/quintob2/samstag/1995 \
+for file in share/games/quintoballe/ziehungen-6aus49.csv share/games/quintoballe/quoten-6aus49.csv share/games/quintoballe/quintob2/samstag/1995 \
+            share/games/quintoballe/quintob2/mittwa/1995 share/games/quintoballe/quintob2/mittwb/1995 \
             share/games/quintoballe/quintob2/Readme.txt share/doc/quintoballe/copyright \
             share/doc/quintoballe/changelog.gz share/doc/quintoballe/Anleit2.txt \
             share/bash-completion/completions/quintob2-werkzeug; do

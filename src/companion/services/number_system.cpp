@@ -105,20 +105,21 @@ std::vector<int> numberList(const std::string& text, const std::string& option) 
   return out;
 }
 
-std::vector<int> systemNumbers(const std::string& text) {
+std::vector<int> systemNumbers(const std::string& text, std::size_t fewest) {
   std::vector<int> numbers = numberList(text, "--zahlen");
   for (int x : numbers)
     if (x < 1 || x > kHighestNumber) throw ToolError("--zahlen: " + std::to_string(x) + " liegt nicht in 1...49");
   std::sort(numbers.begin(), numbers.end());
   const auto twice = std::adjacent_find(numbers.begin(), numbers.end());
   if (twice != numbers.end()) throw ToolError("--zahlen: " + std::to_string(*twice) + " steht doppelt");
-  if (numbers.size() < kFewestNumbers)
-    throw ToolError("--zahlen: " + std::to_string(numbers.size()) + " Zahlen, ein System hat 8 bis 49");
+  if (numbers.size() < fewest)
+    throw ToolError("--zahlen: " + std::to_string(numbers.size()) + " Zahlen, ein System hat " +
+                    std::to_string(fewest) + " bis 49");
   return numbers;
 }
 
 ChosenSystem numberSystem(const SystemChoice& choice) {
-  const std::vector<int> numbers = systemNumbers(choice.numbers);
+  const std::vector<int> numbers = systemNumbers(choice.numbers, kFewestNumbers);
   if (choice.reducedVersion && (*choice.reducedVersion < kFirstVersion || *choice.reducedVersion > kLastVersion))
     throw ToolError("--version: " + std::to_string(*choice.reducedVersion) + " liegt nicht in 1...8");
   const RowLimits limits = limitsOf(choice, numbers);

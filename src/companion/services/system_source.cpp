@@ -66,9 +66,8 @@ ChosenSystem rows176System(int version) {
   return system;
 }
 
-// A plain text file of rows, read line by line on every pass: once here for its faults and its
-// count, then by each pass of the analysis.
-ChosenSystem rowFileSystem(const std::string& file) {
+// A row file must be a regular file (a FIFO would hang the reading).
+void checkRowFile(const std::string& file) {
   std::error_code ec;
   if (fs::is_directory(file, ec))
     throw ToolError("--reihen: " + file + " nicht lesbar (" + reasonText({EISDIR, std::generic_category()}) + ")");
@@ -77,11 +76,26 @@ ChosenSystem rowFileSystem(const std::string& file) {
         ec ? ec : std::error_code(fs::exists(file, ec) ? EINVAL : ENOENT, std::generic_category());
     throw ToolError("--reihen: " + file + " nicht lesbar (" + reasonText(failure) + ")");
   }
-  auto read = [file](const RowFileSink& row) {
+}
+
+// A plain text file of rows, read line by line on every pass: once here for its faults and its
+// count, then by each pass of the analysis.
+ChosenSystem rowFileSystem(const std::string& file) {
+  checkRowFile(file);
+  // Every pass reads the file that the first one counted, or the analysis stops.
+  const std::optional<FileStamp> stamp = fileStamp(file);
+  auto read = [file, stamp](const RowFileSink& row) {
+    const auto unchanged = [&] {
+      if (fileStamp(file) != stamp)
+        throw ToolFailure("--reihen: " + file + " während der Auswertung geändert; keine Auswertung");
+    };
+    unchanged();
     std::ifstream in(file, std::ios::binary);
     if (!in)
       throw ToolError("--reihen: " + file + " nicht lesbar (" + reasonText({errno, std::generic_category()}) + ")");
-    return readRowFile(in, row);
+    RowFileReading reading = readRowFile(in, row);
+    unchanged();
+    return reading;
   };
   const RowFileReading reading = read([](const LottoRow&) {});
   if (!reading.ok())
@@ -101,10 +115,12 @@ ChosenSystem rowFileSystem(const std::string& file) {
 }  // namespace
 
 std::vector<LottoRow> rowsOfFile(const std::string& file) {
-  std::string text;
-  if (std::error_code failure = readRegularFile(file, text))
-    throw ToolError("--reihen: " + file + " nicht lesbar (" + reasonText(failure) + ")");
-  const RowFileReading reading = readRowFile(text);
+  // Only the rows are kept, never the file's text: its lines are read one by one.
+  checkRowFile(file);
+  std::ifstream in(file, std::ios::binary);
+  if (!in)
+    throw ToolError("--reihen: " + file + " nicht lesbar (" + reasonText({errno, std::generic_category()}) + ")");
+  const RowFileReading reading = readRowFile(in, nullptr);
   if (!reading.ok())
     throw ToolError("--reihen: " + file + ": Zeile " + std::to_string(reading.faultLine) + ": " + reading.fault);
   if (reading.rows.empty()) throw ToolError("--reihen: " + file + " enthält keine Reihe");

@@ -24,6 +24,39 @@ constexpr int kBinaryLength = 23, kBinaryDimension = 12;
 constexpr std::uint32_t kBinaryGenerator = 0b110001110101;
 constexpr int kOctad = 8, kHexad = 6;
 
+// GF(25) as GF(5)[r] with r * r = 2 (2 is no square mod 5): a + b r is the index a + 5 b, and
+// the point at infinity of the inversive plane is index 25.
+constexpr int kPrime = 5, kFieldSize = kPrime * kPrime, kInfinity = kFieldSize;
+constexpr int kRootSquare = 2;
+
+struct Gf25 {
+  std::array<std::array<int, kFieldSize>, kFieldSize> sum{}, product{};
+  std::array<int, kFieldSize> inverse{};
+  Gf25() {
+    for (int x = 0; x < kFieldSize; ++x)
+      for (int y = 0; y < kFieldSize; ++y) {
+        const int a = x % kPrime, b = x / kPrime, c = y % kPrime, d = y / kPrime;
+        sum[x][y] = (a + c) % kPrime + kPrime * ((b + d) % kPrime);
+        product[x][y] = (a * c + kRootSquare * b * d) % kPrime + kPrime * ((a * d + b * c) % kPrime);
+      }
+    for (int x = 1; x < kFieldSize; ++x)
+      for (int y = 1; y < kFieldSize; ++y)
+        if (product[x][y] == 1) inverse[x] = y;
+  }
+  // (a z + b) / (c z + d) on the projective line, infinity included.
+  int map(int a, int b, int c, int d, int z) const {
+    int top = 0, bottom = 0;
+    if (z == kInfinity) {
+      top = a;
+      bottom = c;
+    } else {
+      top = sum[product[a][z]][b];
+      bottom = sum[product[c][z]][d];
+    }
+    return bottom == 0 ? kInfinity : product[top][inverse[bottom]];
+  }
+};
+
 // 3 wenn 4 over 27 numbers: 86 rows found by our own searches. The systems left alone by a
 // group of order 9 (two copies of Z3 x Z3 on 0-17, the shifts along one axis fixing 18-26 and
 // those along the other turning three triples) gave 86 rows with 9 of the 17,550 4-sets
@@ -99,6 +132,25 @@ std::vector<RowBits> steinerSystem3622() {
   return rows;
 }
 
+std::vector<RowBits> steinerSystem3626() {
+  const Gf25 field;
+  // The subline GF(5) and infinity: the indices 0-4 and 25.
+  constexpr std::array<int, kHexad> kBaseCircle = {0, 1, 2, 3, 4, kInfinity};
+  std::vector<RowBits> rows;
+  for (int a = 0; a < kFieldSize; ++a)
+    for (int b = 0; b < kFieldSize; ++b)
+      for (int c = 0; c < kFieldSize; ++c)
+        for (int d = 0; d < kFieldSize; ++d) {
+          if (field.product[a][d] == field.product[b][c]) continue;  // not invertible
+          RowBits circle = 0;
+          for (int z : kBaseCircle) circle |= RowBits{1} << field.map(a, b, c, d, z);
+          rows.push_back(circle);
+        }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
 std::vector<RowBits> lottoDesign27643() {
   std::vector<RowBits> rows;
   for (const auto& row : kLottoDesign27) {
@@ -107,6 +159,16 @@ std::vector<RowBits> lottoDesign27643() {
     rows.push_back(bits);
   }
   return rows;
+}
+
+std::span<const KnownDesign> knownDesigns() {
+  static const KnownDesign designs[] = {
+      {12, 6, 5, 5, steinerSystem5612, "Steiner-System S(5,6,12)"},
+      {22, 6, 3, 3, steinerSystem3622, "Steiner-System S(3,6,22)"},
+      {26, 6, 3, 3, steinerSystem3626, "Steiner-System S(3,6,26)"},
+      {27, 6, 3, 4, lottoDesign27643, "Tabelle aus einer Suche mit Symmetrie"},
+  };
+  return designs;
 }
 
 }  // namespace core

@@ -1,10 +1,14 @@
 #include "core/builder/system_builder.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
+#include <limits>
+#include <map>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "core/builder/guarantee_search.h"
 #include "core/builder/known_designs.h"
@@ -14,92 +18,104 @@ namespace core {
 
 namespace {
 
-// Published sizes, by v, k, t, m. Coverings (t = m) from the La Jolla Covering Repository
-// (C(v,k,t), ccrwest.org/cover.html) and the exact covering numbers C(v,k,k-1) of OEIS A066010;
-// lotto designs (t < m) as published for 6 aus 49 and in the lotto-design tables of Li and
-// van Rees (L(n,k,p,t)).
-struct KnownCase {
-  int v, k, t, m;
-  PublishedSize size;
-};
-constexpr const char* kLaJolla = "La Jolla Covering Repository";
-constexpr const char* kExactCovering = "OEIS A066010 (C(v,k,k-1), exakt)";
-constexpr KnownCase kKnownCases[] = {
-    {12, 6, 3, 3, {15, "La Jolla Covering Repository; Gordon, Patashnik, Petro: Minimum (12,6,3) covers"}},
-    {10, 6, 4, 4, {20, kLaJolla}},
-    {22, 6, 3, 3, {77, "Steiner-System S(3,6,22); La Jolla Covering Repository"}},
-    {12, 6, 5, 5, {132, "Steiner-System S(5,6,12); OEIS A066010"}},
-    {8, 6, 5, 5, {12, kExactCovering}},
-    {9, 6, 5, 5, {30, kExactCovering}},
-    {10, 6, 5, 5, {50, kExactCovering}},
-    {13, 6, 5, 5, {245, kExactCovering}},
-    {8, 5, 4, 4, {20, kExactCovering}},
-    {9, 5, 4, 4, {30, kExactCovering}},
-    {10, 5, 4, 4, {51, kExactCovering}},
-    {11, 5, 4, 4, {66, kExactCovering}},
-    {12, 5, 4, 4, {113, kExactCovering}},
-    {8, 4, 3, 3, {14, kExactCovering}},
-    {9, 4, 3, 3, {25, kExactCovering}},
-    {10, 4, 3, 3, {30, kExactCovering}},
-    {11, 4, 3, 3, {47, kExactCovering}},
-    {12, 4, 3, 3, {57, kExactCovering}},
-    {13, 4, 3, 3, {78, kExactCovering}},
-    {8, 3, 2, 2, {11, kExactCovering}},
-    {9, 3, 2, 2, {12, kExactCovering}},
-    {10, 3, 2, 2, {17, kExactCovering}},
-    {11, 3, 2, 2, {19, kExactCovering}},
-    {12, 3, 2, 2, {24, kExactCovering}},
-    {13, 3, 2, 2, {26, kExactCovering}},
-    {18, 6, 4, 6, {42, "Li, van Rees: Lotto Design Tables, L(18,6,6,4)"}},
-    {27, 6, 3, 4, {86, "L(27,6,4,3), Teil der 163 Reihen"}},
-    {49, 6, 3, 6, {163, "L(49,6,6,3) = 77 + 86 Reihen (Li, van Rees: Lotto Design Tables)"}},
-};
-
-// A construction by its case.
-struct Construction {
-  int v, k, t, m;
-  std::vector<RowBits> (*rows)();
-  const char* name;
-  bool oneFewer;  // also taken for v - 1 numbers (see designFor)
-};
-const Construction kConstructions[] = {
-    {12, 6, 5, 5, steinerSystem5612, "Steiner-System S(5,6,12)", false},
-    {22, 6, 3, 3, steinerSystem3622, "Steiner-System S(3,6,22)", false},
-    {27, 6, 3, 4, lottoDesign27643, "Tabelle aus einer Suche mit Symmetrie", true},
-};
-
-const Construction* constructionFor(int v, int k, int t, int m) {
-  for (const Construction& c : kConstructions)
-    if (c.v == v && c.k == k && c.t == t && c.m == m) return &c;
-  return nullptr;
-}
-
-// A design for the case: a construction, or the construction for one number more without that
-// number (every m-set of the others is one of the larger design's, and a row that held the
-// number takes the lowest one it lacks instead), less the rows then spare. Only where that was
-// measured to beat the search: 26 numbers 3 wenn 4 in 85 rows against 97.
+// Rows over the indices 0..v-1 and how they were built, in German.
 struct Design {
   std::vector<RowBits> rows;
   std::string name;
 };
-std::optional<Design> designFor(int v, int k, int t, int m) {
-  if (const Construction* c = constructionFor(v, k, t, m)) return Design{c->rows(), c->name};
-  const Construction* larger = constructionFor(v + 1, k, t, m);
-  if (!larger || !larger->oneFewer) return std::nullopt;
-  const RowBits dropped = RowBits{1} << v;
-  std::vector<RowBits> rows;
-  for (RowBits row : larger->rows()) {
-    if (row & dropped) {
-      row &= ~dropped;
-      const RowBits lacking = ~row;
-      row |= lacking & (~lacking + 1);  // the lowest number the row lacks
+
+RowBits allOf(int v) { return v >= 64 ? ~RowBits{0} : (RowBits{1} << v) - 1; }
+
+std::string guaranteeName(int t, int m) { return std::to_string(t) + " wenn " + std::to_string(m); }
+
+std::string rowsText(std::size_t rows) { return std::to_string(rows) + (rows == 1 ? " Reihe" : " Reihen"); }
+
+// Whether the local search runs over the whole problem at its full speed.
+constexpr std::uint64_t kQuickEntries = 48'000'000;
+bool quickSearch(int v, int k, int t, int m) {
+  constexpr std::uint64_t kQuickMSets = 4'000'000;
+  return binomial(v, t) * binomial(v - t, m - t) <= kQuickEntries && binomial(v, m) <= kQuickMSets && v >= k;
+}
+
+// The rows of every known design, built once.
+const std::vector<RowBits>& rowsOf(std::size_t design) {
+  static const std::vector<std::vector<RowBits>> all = [] {
+    std::vector<std::vector<RowBits>> rows;
+    for (const KnownDesign& d : knownDesigns()) rows.push_back(d.rows());
+    return rows;
+  }();
+  return all[design];
+}
+
+// `rows` over `from` indices without the indices of `dropped`. A row that held some takes the
+// lowest kept indices it lacks instead, and the kept indices are numbered 0, 1, ... in their
+// order. Every m-set of the kept indices is one of the larger design's, and the hits a row has
+// on it are all kept, so the guarantee holds over the fewer numbers.
+std::vector<RowBits> withoutIndices(const std::vector<RowBits>& rows, int from, RowBits dropped, int k) {
+  const RowBits kept = allOf(from) & ~dropped;
+  std::vector<RowBits> out;
+  for (RowBits row : rows) {
+    row &= kept;
+    for (RowBits lacking = kept & ~row; std::popcount(row) < k && lacking != 0; lacking &= lacking - 1)
+      row |= lacking & (~lacking + 1);
+    RowBits packed = 0;
+    int at = 0;
+    for (int i = 0; i < from; ++i) {
+      if (!(kept >> i & 1)) continue;
+      if (row >> i & 1) packed |= RowBits{1} << at;
+      ++at;
     }
-    rows.push_back(row);
+    out.push_back(packed);
   }
-  std::sort(rows.begin(), rows.end());
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  return Design{withoutSpareRows({v, k, t, m}, rows),
-                std::string(larger->name) + ", ohne die " + std::to_string(v + 1) + ". Zahl"};
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+// Which `surplus` of a design's `from` numbers to take out: the last ones, or the numbers of one
+// of its first rows (topped up with the last ones), whichever leaves the fewest distinct rows.
+std::vector<RowBits> withoutSurplus(const std::vector<RowBits>& rows, int from, int surplus, int k) {
+  constexpr std::size_t kRowsTried = 8;
+  const RowBits last = allOf(from) & ~allOf(from - surplus);
+  std::vector<RowBits> best = withoutIndices(rows, from, last, k);
+  for (std::size_t r = 0; r < std::min(rows.size(), kRowsTried); ++r) {
+    RowBits dropped = 0;
+    for (RowBits row = rows[r]; row != 0 && std::popcount(dropped) < surplus; row &= row - 1)
+      dropped |= row & (~row + 1);
+    for (int i = from - 1; std::popcount(dropped) < surplus; --i) dropped |= RowBits{1} << i;
+    std::vector<RowBits> tried = withoutIndices(rows, from, dropped, k);
+    if (tried.size() < best.size()) best = std::move(tried);
+  }
+  return best;
+}
+
+// The smallest of the known designs for the case: one for exactly these numbers, one that
+// gives more (more hits, or as many when fewer numbers are drawn), or one over more numbers
+// less the surplus numbers; its spare rows left out where the search's bookkeeping takes at most
+// `spareCheckEntries` entries.
+constexpr std::uint64_t kQuickCheckEntries = 200'000;  // while a composition is chosen
+std::optional<Design> designFor(int v, int k, int t, int m, std::uint64_t spareCheckEntries = kQuickEntries) {
+  std::optional<Design> best;
+  const auto designs = knownDesigns();
+  for (std::size_t i = 0; i < designs.size(); ++i) {
+    const KnownDesign& d = designs[i];
+    if (d.k != k || d.t < t || d.m > m || d.v < v) continue;
+    Design design{d.v == v ? rowsOf(i) : withoutSurplus(rowsOf(i), d.v, d.v - v, k), d.name};
+    const bool asAsked = d.v == v && d.t == t && d.m == m;
+    if (d.t != t || d.m != m) design.name += " (" + guaranteeName(d.t, d.m) + ")";
+    if (d.v > v) {
+      const int surplus = d.v - v;
+      design.name += " über " + std::to_string(d.v) + " Zahlen, " + std::to_string(surplus) +
+                     (surplus == 1 ? " Zahl" : " Zahlen") + " ersetzt";
+    }
+    if (!asAsked && quickSearch(v, k, t, m) && binomial(v, t) * binomial(v - t, m - t) <= spareCheckEntries) {
+      const std::size_t before = design.rows.size();
+      design.rows = withoutSpareRows({v, k, t, m}, design.rows);
+      if (design.rows.size() < before) design.name += ", " + rowsText(before - design.rows.size()) + " überzählig";
+    }
+    if (!best || design.rows.size() < best->rows.size()) best = std::move(design);
+  }
+  return best;
 }
 
 // A structured start that stays while the search adds its rows: the numbers in groups of
@@ -127,88 +143,237 @@ std::vector<RowBits> groupStartRows(const GroupStart& g) {
   return rows;
 }
 
-// The problem over indices 0..v-1 and how a solution of it is found.
-struct Part {
-  int v = 0, a = 0;  // numbers, and "t wenn a" over them
-};
-struct Plan {
-  std::vector<Part> parts;  // one part: the whole problem
-  int estimate = 0;
-};
+// Whether one row of k of the v numbers gives "t wenn m": of m drawn, at most v - k miss it.
+bool oneRowGives(int v, int k, int t, int m) { return v >= t && m - std::max(0, v - k) >= t; }
 
-// A part's rows as published, built, or at least needed.
-int estimateOf(int v, int k, int t, int m) {
-  if (v <= k) return 1;
-  if (const auto design = designFor(v, k, t, m)) return static_cast<int>(design->rows.size());
-  if (auto known = publishedSize(v, k, t, m)) return known->rows;
-  return lowerBoundOf(v, k, t, m);
+// The fewest rows the search aims at: the lower bound, or the best published size above it.
+int targetOf(int v, int k, int t, int m) {
+  const int bound = lowerBoundOf(v, k, t, m);
+  const auto known = publishedSize(v, k, t, m);
+  return std::max(bound, known ? known->rows : bound);
 }
 
-// Whether the local search runs over the whole problem at its full speed.
-bool quickSearch(int v, int k, int t, int m) {
-  constexpr std::uint64_t kQuickEntries = 48'000'000, kQuickMSets = 4'000'000;
-  return binomial(v, t) * binomial(v - t, m - t) <= kQuickEntries && binomial(v, m) <= kQuickMSets && v >= k;
-}
-
-// Two parts A and B: when m numbers are drawn, A holds a of them or B holds b of them as long
-// as min(vA, a - 1) + min(vB, b - 1) < m (pigeonhole). A is a part with a construction or one
-// row; B takes the largest b allowed.
-std::optional<Plan> bestComposition(int v, int k, int t, int m) {
-  std::optional<Plan> best;
-  for (int vA = 1; vA < v; ++vA) {
-    const int vB = v - vA;
-    if (vB < k) continue;
-    if (!constructionFor(vA, k, t, t)) continue;
-    const int a = t;
-    const int b = m - std::min(vA, a - 1);
-    if (b < t || b > m || vB < b || !quickSearch(vB, k, t, b)) continue;
-    Plan plan{{{vA, a}, {vB, b}}, estimateOf(vA, k, t, a) + estimateOf(vB, k, t, b)};
-    if (!best || plan.estimate < best->estimate) best = plan;
-  }
-  return best;
-}
-
-Plan planFor(int v, int k, int t, int m, bool keeping) {
-  Plan whole{{{v, m}}, estimateOf(v, k, t, m)};
-  if (keeping || designFor(v, k, t, m)) return whole;
-  auto composed = bestComposition(v, k, t, m);
-  if (composed && (composed->estimate < whole.estimate || !quickSearch(v, k, t, m))) return *composed;
-  return whole;
-}
-
-RowBits allOf(int v) { return v >= 64 ? ~RowBits{0} : (RowBits{1} << v) - 1; }
-
-struct PartResult {
-  std::vector<RowBits> rows;  // over the part's indices 0..v-1
-  std::string method;
-};
-
-PartResult solvePart(const Part& part, int k, int t, const std::vector<RowBits>& fixed, int threads, std::uint64_t seed,
-                     SearchLimits limits, SearchProgress& progress) {
-  if (part.v <= k) return {{allOf(part.v)}, "eine Reihe"};
-  if (auto design = designFor(part.v, k, t, part.a); design && fixed.empty())
-    return {std::move(design->rows), std::move(design->name)};
-  const int bound = lowerBoundOf(part.v, k, t, part.a);
-  const auto known = publishedSize(part.v, k, t, part.a);
-  limits.target = fixed.empty() ? std::max(bound, known ? known->rows : bound) : static_cast<int>(fixed.size()) + 1;
-  if (const GroupStart* g = groupStartFor(part.v, k, t, part.a); g && fixed.empty()) {
+// The search over v numbers for "t wenn a", after `fixed` rows that stay.
+Design searchPart(int v, int a, int k, int t, const std::vector<RowBits>& fixed, int threads, std::uint64_t seed,
+                  SearchLimits limits, SearchProgress& progress) {
+  limits.target = fixed.empty() ? targetOf(v, k, t, a) : static_cast<int>(fixed.size()) + 1;
+  if (const GroupStart* g = groupStartFor(v, k, t, a); g && fixed.empty()) {
     const std::vector<RowBits> start = groupStartRows(*g);
-    return {searchCover({part.v, k, t, part.a}, start, threads, seed, limits, progress),
+    return {searchCover({v, k, t, a}, start, threads, seed, limits, progress),
             "Gruppen zu je " + std::to_string(g->group) + " Zahlen, je zwei in einer Reihe (" +
                 std::to_string(start.size()) + " Reihen), und lokale Suche"};
   }
-  return {searchCover({part.v, k, t, part.a}, fixed, threads, seed, limits, progress), "lokale Suche"};
+  return {searchCover({v, k, t, a}, fixed, threads, seed, limits, progress), "lokale Suche"};
 }
 
-std::string guaranteeName(int t, int m) { return std::to_string(t) + " wenn " + std::to_string(m); }
+// Composition by parts. The numbers are split into parts, part i with "t wenn a_i" (a_i = 0:
+// no rows). M drawn numbers that put fewer than a_i into every part number at most the sum of
+// min(v_i, a_i - 1), taking v_i for a part without rows; where that sum is below M, some part
+// holds a_i of them and gives t hits.
+enum class Way { NoRows, OneRow, Design, Search };
+struct Part {
+  int v = 0, a = 0;
+  Way way = Way::NoRows;
+  int rows = 0;  // as known before the part is built
+};
+struct Plan {
+  std::vector<Part> parts;
+  int rows = 0;
+};
+
+// The largest number count the published tables cover; a part searched within it counts with
+// its published size, which the search aims at.
+constexpr int kTablesTop = 25;
+
+class Planner {
+ public:
+  Planner(int k, int t) : k_(k), t_(t) {}
+
+  // The best way known for a part of v numbers with "t wenn a" (a >= t): built without a search,
+  // or also by a search that aims at the published size.
+  std::optional<Part> bestPart(int v, int a, bool bySearch) {
+    const auto key = std::make_pair(v, a);
+    auto at = memo_.find(key);
+    if (at == memo_.end()) at = memo_.emplace(key, waysOf(v, a)).first;
+    const auto& [built, searched] = at->second;
+    if (bySearch && searched && (!built || searched->rows < built->rows)) return searched;
+    return built;
+  }
+
+  // The composition of v numbers for "t wenn m" with the fewest rows known, in two or more
+  // parts, by a dynamic programme over the numbers used and the drawn numbers left to the
+  // pigeonhole.
+  std::optional<Plan> composition(int v, int m, bool bySearch) {
+    constexpr int kUnknown = std::numeric_limits<int>::max();
+    struct Cell {
+      int rows = kUnknown;
+      int fromUsed = 0, fromSlack = 0;
+      Part part;
+    };
+    const int slack = m - 1;
+    std::vector<std::vector<Cell>> cells(static_cast<std::size_t>(v + 1),
+                                         std::vector<Cell>(static_cast<std::size_t>(slack + 1)));
+    cells[0][0].rows = 0;
+    auto relax = [&](int used, int s, int toUsed, int toSlack, const Part& part) {
+      Cell& to = cells[static_cast<std::size_t>(toUsed)][static_cast<std::size_t>(toSlack)];
+      const int rows = cells[static_cast<std::size_t>(used)][static_cast<std::size_t>(s)].rows + part.rows;
+      if (rows < to.rows) to = Cell{rows, used, s, part};
+    };
+    for (int used = 0; used < v; ++used)
+      for (int s = 0; s <= slack; ++s) {
+        if (cells[static_cast<std::size_t>(used)][static_cast<std::size_t>(s)].rows == kUnknown) continue;
+        for (int size = 1; used + size <= v && size < v; ++size) {
+          if (s + size <= slack) relax(used, s, used + size, s + size, Part{size, 0, Way::NoRows, 0});
+          for (int a = t_; a <= std::min(m, size); ++a) {
+            const int after = s + std::min(size, a - 1);
+            if (after > slack) break;
+            if (const auto part = bestPart(size, a, bySearch)) relax(used, s, used + size, after, *part);
+          }
+        }
+      }
+    int end = -1;
+    for (int s = 0; s <= slack; ++s)
+      if (cells[static_cast<std::size_t>(v)][static_cast<std::size_t>(s)].rows != kUnknown &&
+          (end < 0 || cells[static_cast<std::size_t>(v)][static_cast<std::size_t>(s)].rows <
+                          cells[static_cast<std::size_t>(v)][static_cast<std::size_t>(end)].rows))
+        end = s;
+    if (end < 0) return std::nullopt;
+    Plan plan;
+    plan.rows = cells[static_cast<std::size_t>(v)][static_cast<std::size_t>(end)].rows;
+    for (int used = v, s = end; used > 0;) {
+      const Cell& c = cells[static_cast<std::size_t>(used)][static_cast<std::size_t>(s)];
+      plan.parts.insert(plan.parts.begin(), c.part);
+      used = c.fromUsed;
+      s = c.fromSlack;
+    }
+    return plan;
+  }
+
+ private:
+  std::pair<std::optional<Part>, std::optional<Part>> waysOf(int v, int a) const {
+    std::optional<Part> built, searched;
+    if (oneRowGives(v, k_, t_, a)) {
+      // The smallest a for which one row is enough; a larger one only takes more of the draw.
+      if (a == t_ + std::max(0, v - k_)) built = Part{v, a, Way::OneRow, 1};
+    } else if (v > k_) {
+      if (auto design = designFor(v, k_, t_, a, kQuickCheckEntries))
+        built = Part{v, a, Way::Design, static_cast<int>(design->rows.size())};
+      const auto known = publishedSize(v, k_, t_, a);
+      if (known && v <= kTablesTop && quickSearch(v, k_, t_, a)) searched = Part{v, a, Way::Search, known->rows};
+    }
+    return {built, searched};
+  }
+
+  int k_, t_;
+  std::map<std::pair<int, int>, std::pair<std::optional<Part>, std::optional<Part>>> memo_;
+};
+
+// The time left shared out between the searches still to run.
+SearchLimits shareOf(const SearchLimits& limits, int searchesLeft) {
+  SearchLimits share = limits;
+  if (limits.deadline != std::chrono::steady_clock::time_point::max() && searchesLeft > 1) {
+    const auto now = std::chrono::steady_clock::now();
+    if (limits.deadline > now) share.deadline = now + (limits.deadline - now) / searchesLeft;
+  }
+  return share;
+}
+
+struct Worker {
+  int v, k, t, m;
+  int threads;
+  std::uint64_t seed;
+  SearchLimits limits;
+  SearchProgress& progress;
+
+  bool stopped() const { return limits.stop != nullptr && limits.stop->load(); }
+
+  Design onePart(const Part& part, int searchesLeft) const {
+    switch (part.way) {
+      case Way::NoRows: return {{}, "keine Reihe"};
+      case Way::OneRow: return {{allOf(std::min(part.v, k))}, "eine Reihe"};
+      case Way::Design: return std::move(*designFor(part.v, k, t, part.a));
+      case Way::Search: break;
+    }
+    return searchPart(part.v, part.a, k, t, {}, threads, seed, shareOf(limits, searchesLeft), progress);
+  }
+
+  // The parts on consecutive indices, each built on its own, the searched ones sharing the time
+  // left (what they leave goes to a search over all the numbers); a row of a part of fewer than
+  // k numbers is filled from the other parts.
+  Design build(const Plan& plan) const {
+    int searchesLeft = 0;
+    for (const Part& part : plan.parts) searchesLeft += part.way == Way::Search;
+    std::vector<RowBits> rows;
+    std::vector<std::string> names;
+    std::string sizes;
+    int offset = 0;
+    for (const Part& part : plan.parts) {
+      const Design built = onePart(part, searchesLeft);
+      searchesLeft -= part.way == Way::Search;
+      const RowBits own = allOf(part.v) << offset;
+      for (RowBits row : built.rows) {
+        row <<= offset;
+        for (RowBits other = allOf(v) & ~own; std::popcount(row) < k && other != 0; other &= other - 1)
+          row |= other & (~other + 1);
+        rows.push_back(row);
+      }
+      sizes += (sizes.empty() ? "" : " + ") + std::to_string(part.v);
+      names.push_back(part.way == Way::NoRows
+                          ? std::to_string(part.v) + " ohne Reihe"
+                          : guaranteeName(t, part.a) + " (" + built.name + ", " + rowsText(built.rows.size()) + ")");
+      offset += part.v;
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::string name = "Zerlegung " + sizes + " Zahlen: ";
+    for (std::size_t i = 0; i < names.size(); ++i)
+      name += (i == 0 ? "" : i + 1 == names.size() ? " und " : ", ") + names[i];
+    if (quickSearch(v, k, t, m) && !rows.empty()) {
+      const std::size_t before = rows.size();
+      rows = withoutSpareRows({v, k, t, m}, rows);
+      if (rows.size() < before) name += ", " + rowsText(before - rows.size()) + " überzählig";
+    }
+    return {std::move(rows), std::move(name)};
+  }
+
+  // A construction, a composition and the search over all the numbers, in that order, each
+  // while the best so far is above the target; the smallest is taken.
+  Design run(const std::vector<RowBits>& fixed) const {
+    if (!fixed.empty()) {
+      Design searched = searchPart(v, m, k, t, fixed, threads, seed, limits, progress);
+      if (searched.rows.size() == fixed.size()) searched.name = "keine neue Reihe, die Reihen geben die Garantie schon";
+      return searched;
+    }
+    if (oneRowGives(v, k, t, m)) return {{allOf(std::min(v, k))}, "eine Reihe"};
+    const auto target = static_cast<std::size_t>(targetOf(v, k, t, m));
+    std::optional<Design> best = designFor(v, k, t, m);
+    auto above = [&] { return !best || best->rows.size() > target; };
+    // First the composition built without a search, then one with searched parts where their
+    // published sizes promise fewer rows.
+    Planner planner(k, t);
+    for (const bool bySearch : {false, true}) {
+      if (!above() || stopped()) break;
+      const auto plan = planner.composition(v, m, bySearch);
+      if (!plan || (best && static_cast<std::size_t>(plan->rows) >= best->rows.size())) continue;
+      Design composed = build(*plan);
+      if (!best || composed.rows.size() < best->rows.size()) best = std::move(composed);
+    }
+    if (!best || (above() && quickSearch(v, k, t, m) && !stopped())) {
+      Design searched = searchPart(v, m, k, t, {}, threads, seed, limits, progress);
+      if (!best || searched.rows.size() < best->rows.size()) best = std::move(searched);
+    }
+    return std::move(*best);
+  }
+};
+
+Count holesIn(const SystemTables& tables, int t, int m) {
+  const HitCounts best = tables.bestHits(m);
+  Count holes = 0;
+  for (int h = 0; h < t; ++h) holes += best[static_cast<std::size_t>(h)];
+  return holes;
+}
 
 }  // namespace
-
-std::optional<PublishedSize> publishedSize(int v, int k, int t, int m) {
-  for (const KnownCase& c : kKnownCases)
-    if (c.v == v && c.k == k && c.t == t && c.m == m) return c.size;
-  return std::nullopt;
-}
 
 int lowerBoundOf(int v, int k, int t, int m) {
   if (v < m || k < t || t < 1) return 0;
@@ -227,10 +392,7 @@ int lowerBoundOf(int v, int k, int t, int m) {
 }
 
 std::uint64_t guaranteeHoles(const std::vector<LottoRow>& rows, const std::vector<int>& numbers, int t, int m) {
-  const HitCounts best = bestHitCounts(rows, numbers, m);
-  std::uint64_t holes = 0;
-  for (int h = 0; h < t; ++h) holes += best[static_cast<std::size_t>(h)];
-  return holes;
+  return holesIn(SystemTables(streamOf(rows), numbers), t, m);
 }
 
 BuiltSystem buildSystem(const BuildRequest& request) {
@@ -267,32 +429,14 @@ BuiltSystem buildSystem(const BuildRequest& request) {
                                     std::chrono::duration<double>(request.seconds));
   SearchProgress progress;
 
-  // The plan runs beside a loop that reports progress.
-  const Plan plan = planFor(v, k, t, m, !fixed.empty());
+  // The work runs beside a loop that reports progress.
   std::vector<RowBits> rows;  // over the free indices
   std::atomic<bool> done{false};
   std::thread work([&] {
-    if (plan.parts.size() == 1) {
-      PartResult result = solvePart(plan.parts[0], k, t, fixed, request.threads, request.seed, limits, progress);
-      rows = std::move(result.rows);
-      built.method = result.method;
-    } else {
-      // Part A on the first indices, part B on the others.
-      const Part& a = plan.parts[0];
-      const Part& b = plan.parts[1];
-      PartResult first = solvePart(a, k, t, {}, request.threads, request.seed, limits, progress);
-      PartResult second = solvePart(b, k, t, {}, request.threads, request.seed, limits, progress);
-      for (RowBits row : first.rows) {
-        // A part of fewer than k numbers fills its row from the other part.
-        for (int x = a.v; std::popcount(row) < k; ++x) row |= RowBits{1} << x;
-        rows.push_back(row);
-      }
-      for (RowBits row : second.rows) rows.push_back(row << a.v);
-      built.method = "Zerlegung " + std::to_string(a.v) + " + " + std::to_string(b.v) +
-                     " Zahlen: " + guaranteeName(t, a.a) + " (" + first.method + ", " +
-                     std::to_string(first.rows.size()) + " Reihen) und " + guaranteeName(t, b.a) + " (" +
-                     second.method + ", " + std::to_string(second.rows.size()) + " Reihen)";
-    }
+    const Worker worker{v, k, t, m, request.threads, request.seed, limits, progress};
+    Design design = worker.run(fixed);
+    rows = std::move(design.rows);
+    built.method = std::move(design.name);
     done = true;
   });
   constexpr auto kProgressEvery = std::chrono::milliseconds(250);
@@ -326,8 +470,12 @@ BuiltSystem buildSystem(const BuildRequest& request) {
   std::sort(built.rows.begin() + static_cast<std::ptrdiff_t>(built.keptRows), built.rows.end());
   // The kept rows as they were given.
   std::copy(request.keep.begin(), request.keep.end(), built.rows.begin());
-  if (guaranteeHoles(built.rows, request.numbers, t, m) != 0)
-    throw std::logic_error("buildSystem: the rows do not give the guarantee");
+
+  // The proof, by the analysis's exact count over all the player's numbers: the guarantee,
+  // and the matrix shown beside it.
+  const SystemTables proof(streamOf(built.rows), request.numbers);
+  if (holesIn(proof, t, m) != 0) throw std::logic_error("buildSystem: the rows do not give the guarantee");
+  built.matrix = proof.guarantees();
   return built;
 }
 

@@ -13,17 +13,10 @@
 #include <vector>
 
 #include "core/base/lotto_row.h"
+#include "core/builder/published_sizes.h"
+#include "core/systems/system_analysis.h"
 
 namespace core {
-
-// A published size for a case: the rows and where they are published.
-struct PublishedSize {
-  int rows = 0;
-  const char* source = "";
-};
-
-// v numbers, k of them per row (6 less the Bankzahlen), t wenn m.
-std::optional<PublishedSize> publishedSize(int v, int k, int t, int m);
 
 // A valid lower bound on the rows: Schönheim's for coverings (t = m), else the count of m-sets
 // over the most m-sets one row can serve.
@@ -53,8 +46,9 @@ struct BuiltSystem {
   std::size_t keptRows = 0;
   int lowerBound = 0;
   std::optional<PublishedSize> published;
-  std::string method;     // in German: the construction, the parts, or the local search
-  bool cutShort = false;  // the stop flag ended the search
+  std::string method;      // in German: the construction, the parts, or the local search
+  bool cutShort = false;   // the stop flag ended the search
+  GuaranteeMatrix matrix;  // of the rows over all the player's numbers, the proof of the guarantee
 };
 
 // Preconditions (checked by the caller, refused here with std::invalid_argument): 2 <= t <= m
@@ -62,7 +56,7 @@ struct BuiltSystem {
 BuiltSystem buildSystem(const BuildRequest& request);
 
 // The holes of "t wenn m" over `numbers`: the m-sets of them without a row of t hits, by the
-// analysis's exact count.
+// analysis's exact count (as buildSystem proves its rows).
 std::uint64_t guaranteeHoles(const std::vector<LottoRow>& rows, const std::vector<int>& numbers, int t, int m);
 
 }  // namespace core

@@ -9,7 +9,7 @@
 #include <set>
 #include <tuple>
 
-#include <nlohmann/json.hpp>
+#include "core/history/archive_json.h"
 
 #include "core/base/input_quote.h"
 
@@ -252,7 +252,9 @@ std::vector<Record> readCsv(std::string_view bytes, DrawDay upTo) {
   return std::move(dated.records);
 }
 
-std::vector<Record> readJson(std::string_view bytes, DrawDay upTo) {
+}  // namespace
+
+nlohmann::json parsedArchiveJson(std::string_view bytes) {
   using nlohmann::json;
   json document;
   try {
@@ -275,11 +277,19 @@ std::vector<Record> readJson(std::string_view bytes, DrawDay upTo) {
     // A number too large for any type, for instance.
     throw ArchiveError("kein lesbares JSON (eine Zahl außerhalb jedes Bereichs?)");
   }
+  return document;
+}
+
+namespace {
+
+std::vector<Record> readJson(std::string_view bytes, DrawDay upTo) {
+  using nlohmann::json;
+  const json document = parsedArchiveJson(bytes);
   if (!document.is_object() || !document.contains("data") || !document["data"].is_array())
     throw ArchiveError("JSON ohne Liste \"data\" (erwartet {\"data\":[{\"date\":…,\"Lottozahl\":[…]},…]})");
   DatedRecords dated;
   std::size_t index = 0;
-  for (const json& entry : document["data"]) {
+  for (const json& entry : document.at("data")) {
     const std::string where = "Datensatz " + std::to_string(++index);
     if (!entry.is_object()) refuse(where, "kein Objekt");
     auto date = entry.find("date");
@@ -314,7 +324,7 @@ std::vector<Record> readJson(std::string_view bytes, DrawDay upTo) {
   return std::move(dated.records);
 }
 
-std::vector<Record> readExport(std::string_view bytes) {
+std::vector<Record> readExport(std::string_view bytes, DrawDay upTo) {
   std::vector<Record> records;
   std::map<std::pair<std::size_t, int>, int> weeks;  // (directory, year) -> last week given
   for (const Line& line : recordLines(bytes)) {
@@ -327,6 +337,10 @@ std::vector<Record> readExport(std::string_view bytes) {
     std::optional<int> year = wholeNumber(f[1]);
     if (!year) refuse(where, "kein gültiges Jahr: " + quotedInput(f[1]));
     checkYear(index, *year, where);
+    // As for a dated draw: no draw of a year still to come.
+    if (*year > static_cast<int>(upTo.year()))
+      refuse(where, "das Jahr " + std::to_string(*year) + " liegt nach dem laufenden (" +
+                        std::to_string(static_cast<int>(upTo.year())) + ")");
     std::optional<int> week = wholeNumber(f[2]);
     if (!week || *week < 1) refuse(where, "keine gültige Woche: " + quotedInput(f[2]));
     Draw numbers = drawFromFields(f, 3, where);
@@ -373,7 +387,7 @@ DrawArchive readDrawArchive(std::string_view bytes, DrawDay upTo) {
   if (bytes[start] == '{' || bytes[start] == '[') return intoYears(readJson(bytes, upTo));
   std::string_view header = firstLine(bytes);
   if (header == kCsvHeader) return intoYears(readCsv(bytes, upTo));
-  if (header == kExportHeader) return intoYears(readExport(bytes));
+  if (header == kExportHeader) return intoYears(readExport(bytes, upTo));
   throw ArchiveError("Zeile 1: Form nicht erkannt: erwartet die Kopfzeile " + std::string(kCsvHeader) + " oder " +
                      std::string(kExportHeader) + ", oder JSON {\"data\":[…]}");
 }

@@ -67,15 +67,18 @@ DrawDates readDrawDates(std::string_view bytes) {
     ++lineNumber;
     std::size_t end = bytes.find('\n', start);
     if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
+    const std::string_view asRead = bytes.substr(start, end - start);
+    std::string_view line = asRead;
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (lineNumber == 1 && line == kDrawDatesHeader) continue;
     if (line.empty()) continue;
-    if (auto entry = entryOf(line))
+    if (auto entry = entryOf(line)) {
       dates.entries[entry->first] = entry->second;
-    else
+    } else {
       dates.badLines.push_back(lineNumber);
+      dates.badLineTexts.emplace_back(asRead);
+    }
   }
   return dates;
 }
@@ -89,7 +92,17 @@ std::string drawDatesText(const DrawDates& dates) {
     for (int x : entry.numbers) text += ";" + std::to_string(x);
     text += "\n";
   }
+  for (const std::string& line : dates.badLineTexts) text += line + "\n";
   return text;
+}
+
+DateMerge mergeDrawDate(const DrawDateEntry* held, const DrawDateEntry& archive, bool replace) {
+  if (!held || !sameNumbers(held->numbers, archive.numbers)) return {DateMergeOutcome::kChanged, archive};
+  DrawDateEntry merged = archive;
+  if (!merged.superzahl) merged.superzahl = held->superzahl;
+  if (merged == *held) return {DateMergeOutcome::kUnchanged, merged};
+  const bool differs = held->superzahl && archive.superzahl && held->superzahl != archive.superzahl;
+  return {differs && !replace ? DateMergeOutcome::kConflict : DateMergeOutcome::kChanged, merged};
 }
 
 std::filesystem::path drawDatesFile(const std::filesystem::path& programDir) {

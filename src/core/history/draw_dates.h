@@ -40,7 +40,8 @@ struct DrawDateEntry {
 
 struct DrawDates {
   std::map<DrawKey, DrawDateEntry> entries;
-  std::vector<int> badLines;  // lines (from 1) that are no entry; they are dropped when written
+  std::vector<int> badLines;              // lines (from 1) that are no entry
+  std::vector<std::string> badLineTexts;  // the same lines as read; written back after the entries
 
   // The entry of that week, only while it holds the numbers of `fileDraw`, the year file's draw
   // of the week (in the file's order).
@@ -49,6 +50,21 @@ struct DrawDates {
 
 DrawDates readDrawDates(std::string_view bytes);
 std::string drawDatesText(const DrawDates& dates);
+
+// What an archive's day and Superzahl of a draw do to the date file's entry of its week. An entry
+// of other numbers (the year file was edited, or the week now holds the archive's draw) gives way.
+// For the same numbers the archive's day counts (the calendar gave it), a Superzahl known on one
+// side only is kept, and two different Superzahlen are a conflict unless `replace`.
+enum class DateMergeOutcome {
+  kUnchanged,  // the entry stays as it is
+  kChanged,    // entry = the new entry
+  kConflict,   // the entry stays; `entry` is what the archive would make of it
+};
+struct DateMerge {
+  DateMergeOutcome outcome = DateMergeOutcome::kUnchanged;
+  DrawDateEntry entry{};
+};
+DateMerge mergeDrawDate(const DrawDateEntry* held, const DrawDateEntry& archive, bool replace);
 
 // The date file of a program directory; a missing file is an empty one. `failure` tells why an
 // existing file could not be read (it then counts as empty).

@@ -32,7 +32,7 @@ std::vector<YearFileRead> readYearFiles(const std::filesystem::path& dir, int fi
   for (int year : yearFilesIn(dir, firstYear, dirFailure)) {
     const std::filesystem::path path = dir / std::to_string(year);
     std::string bytes;
-    YearFileRead file{year, readRegularFile(path, bytes), {}};
+    YearFileRead file{year, readRegularFile(path, bytes, false, kLongestYearFile), {}};
     struct stat named {};
     file.link = ::lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
     if (!file.failure) file.contents = readDrawFile(bytes);

@@ -27,7 +27,7 @@ YearMerge conflict(YearMerge m, ConflictKind kind) {
 
 }  // namespace
 
-YearMerge mergeYear(std::string_view fileBytes, const std::map<int, Draw>& archive, bool replace) {
+YearMerge mergeYear(std::string_view fileBytes, const std::map<int, Draw>& archive, bool replace, int calendarWeeks) {
   const DrawFileContents contents = readDrawFile(fileBytes);
   YearMerge m;
   if (contents.unreadText) {
@@ -38,6 +38,21 @@ YearMerge mergeYear(std::string_view fileBytes, const std::map<int, Draw>& archi
   const int inFile = contents.completeDraws();
   std::vector<Draw> draws;
   for (int week = 1; week <= inFile; ++week) draws.push_back(contents.draw(week));
+  if (calendarWeeks > 0 && inFile > calendarWeeks) {
+    m.week = calendarWeeks;
+    m.fileWeek = inFile;
+    return conflict(m, ConflictKind::kShiftedWeeks);
+  }
+  // A draw of the archive in another week of the file: the weeks would be replaced by later ones.
+  for (const auto& [week, draw] : archive) {
+    if (week <= inFile && sameNumbers(draws[static_cast<std::size_t>(week - 1)], draw)) continue;
+    auto at = std::find_if(draws.begin(), draws.end(), [&](const Draw& held) { return sameNumbers(held, draw); });
+    if (at == draws.end()) continue;
+    m.week = week;
+    m.fileWeek = static_cast<int>(at - draws.begin()) + 1;
+    m.archiveDraw = draw;
+    return conflict(m, ConflictKind::kShiftedWeeks);
+  }
 
   // The weeks the file holds: alike or differing.
   const Draw* firstDifferent = nullptr;

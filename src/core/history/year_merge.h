@@ -23,6 +23,10 @@ enum class ConflictKind {
   kIncompleteDraw,  // the file ends with fewer than six numbers of week `week`
   kUnreadText,      // the program stops reading at line `stopLine`, before text it never reads
   kMissingWeeks,    // weeks `week` to `lastMissing` are in neither the file nor the archive
+  // The file's weeks are not the calendar's: the archive's draw of week `week` stands in the
+  // file's week `fileWeek` (the file's year began earlier than the calendar's first draw), or the
+  // file holds `fileWeek` draws where the calendar has only `week`. Never replaced.
+  kShiftedWeeks,
 };
 
 struct YearMerge {
@@ -35,14 +39,17 @@ struct YearMerge {
   int week = 0;
   int lastMissing = 0;
   int stopLine = 0;
+  int fileWeek = 0;
   bool bareLineFeeds = false;  // with kUnreadText: the file has lines ended by LF alone
   Draw fileDraw{};
   Draw archiveDraw{};
 };
 
 // `archive`: week (1-53) -> draw. With `replace`, differing weeks (and an incomplete last draw
-// that the archive holds) are replaced instead of being a conflict; missing weeks and text the
-// program never reads stay conflicts.
-YearMerge mergeYear(std::string_view fileBytes, const std::map<int, Draw>& archive, bool replace);
+// that the archive holds) are replaced instead of being a conflict; missing weeks, shifted weeks
+// and text the program never reads stay conflicts. `calendarWeeks`: the draws the calendar holds
+// in the whole year, 0 where it has none.
+YearMerge mergeYear(std::string_view fileBytes, const std::map<int, Draw>& archive, bool replace,
+                    int calendarWeeks = 0);
 
 }  // namespace core

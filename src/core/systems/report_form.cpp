@@ -24,13 +24,20 @@ std::string valuesLine(const std::string& label, const int* values, int count) {
   return line;
 }
 
+// "1234,50 EUR": code page 437 has no euro sign.
+std::string amountText(std::uint64_t cents) {
+  constexpr std::uint64_t kCentsPerEuro = 100, kTen = 10;
+  const std::uint64_t rest = cents % kCentsPerEuro;
+  return std::to_string(cents / kCentsPerEuro) + "," + (rest < kTen ? "0" : "") + std::to_string(rest) + " EUR";
+}
+
 }  // namespace
 
 std::string reportHeaderText(const ReportHeader& h) {
   std::string numbers;
   for (int x : h.numbers) numbers += numberPrint(x);
   const int digits[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  const std::string lines[] = {
+  std::vector<std::string> lines = {
       "",
       kReportCredit,
       "SYSTEMWAHL ...........:" + numberPrint(static_cast<long long>(h.numbers.size())) + "Zahlen",
@@ -54,12 +61,14 @@ std::string reportHeaderText(const ReportHeader& h) {
       "\t" + h.runTitle,
       "",
   };
+  constexpr std::ptrdiff_t kAfterGuarantee = 6;
+  lines.insert(lines.begin() + kAfterGuarantee, h.guaranteeNotes.begin(), h.guaranteeNotes.end());
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
   return text;
 }
 
-std::string guaranteeReportText(const GuaranteeReport& r) {
+std::string guaranteeReportText(const GuaranteeReport& r, const GuaranteeStake& stake) {
   const int n = static_cast<int>(r.numbers.size());
   const ClassCounts counts = classCountsOf(r.numbers);
   ReportHeader h;
@@ -76,6 +85,14 @@ std::string guaranteeReportText(const GuaranteeReport& r) {
   h.low = std::min(counts.low, kMostInAClass);
   h.high = std::min(n - counts.low, kMostInAClass);
   h.runTitle = kGuaranteeRunTitle;
+  if (!stake.bank.empty()) {
+    std::string bank = kBankLabel;
+    for (int b : stake.bank) bank += numberPrint(b);
+    h.guaranteeNotes.push_back(bank);
+  }
+  if (stake.centsPerRow > 0)
+    h.guaranteeNotes.push_back(kStakeLabel + amountText(stake.centsPerRow * r.rows.size()) + " (" +
+                               amountText(stake.centsPerRow) + " je Reihe)");
   std::string text = reportHeaderText(h);
   for (std::size_t i = 0; i < r.rows.size(); ++i) {
     std::string line = "\t" + numberPrint(static_cast<long long>(i) + 1) + ":";

@@ -100,13 +100,13 @@ class Parser {
   std::size_t position() const { return at_; }
   int lineNumber() const { return static_cast<int>(at_) + 1; }
   std::string_view peek(std::size_t ahead = 0) const {
-    return at_ + ahead < lines_.size() ? lines_[at_ + ahead].text : std::string_view{};
+    return at_ + ahead < lines_.size() ? checked(at_ + ahead) : std::string_view{};
   }
   bool has(std::size_t ahead = 0) const { return at_ + ahead < lines_.size(); }
 
   std::string_view take(const char* expected) {
     if (atEnd()) throw Fault(lineNumber(), std::string("Bericht endet zu früh, erwartet: ") + expected);
-    return lines_[at_++].text;
+    return checked(at_++);
   }
   void expectLine(std::string_view text, const char* what) {
     if (take(what) != text) fail(-1, std::string("erwartet: ") + what);
@@ -122,6 +122,14 @@ class Parser {
   }
 
  private:
+  // Line `i`, refused where it is longer than any line of a report.
+  std::string_view checked(std::size_t i) const {
+    if (lines_[i].text.size() > kLongestReportLine)
+      throw Fault(static_cast<int>(i) + 1,
+                  "länger als " + std::to_string(kLongestReportLine) + " Zeichen, keine Zeile eines Berichts");
+    return lines_[i].text;
+  }
+
   const std::vector<Line>& lines_;
   std::size_t at_ = 0;
 };
@@ -176,6 +184,12 @@ void readSystemHeader(Parser& in, SystemReport& r) {
     std::string_view guarantee = in.afterLabel("GEWINN GARANTIE ......: ", "GEWINN GARANTIE");
     if (!std::regex_match(guarantee.begin(), guarantee.end(), form)) in.fail(-1, "erwartet: GEWINN GARANTIE T wenn M");
     r.guaranteeText = std::string(guarantee);
+    if (in.peek().starts_with(kBankLabel)) {
+      const auto bank = printedNumbers(in.afterLabel(kBankLabel, "BANKZAHLEN"));
+      if (!bank || bank->empty()) in.fail(-1, "erwartet: BANKZAHLEN und die Bankzahlen");
+      r.bank = *bank;
+    }
+    if (in.peek().starts_with(kStakeLabel)) r.stake = std::string(in.afterLabel(kStakeLabel, "EINSATZ"));
   } else {
     std::string_view guarantee = in.afterLabel("GEWINN GARANTIE ......: 6 zu ", "GEWINN GARANTIE");
     if (!guarantee.ends_with(" %")) in.fail(-1, "erwartet: GEWINN GARANTIE ... %");
@@ -189,6 +203,9 @@ void readSystemHeader(Parser& in, SystemReport& r) {
       numbers->back() > kHighestNumber)
     in.fail(-1, "die Systemzahlen passen nicht zu SYSTEMWAHL");
   r.systemNumbers = *numbers;
+  for (int b : r.bank)
+    if (!std::binary_search(r.systemNumbers.begin(), r.systemNumbers.end(), b))
+      in.fail(-1, "die Bankzahl " + std::to_string(b) + " ist keine Systemzahl");
   in.expectLine("", "eine leere Zeile");
   in.expectLine("FILTER.......\t\tGERADE\tUNGERADE\t1....24\t\t25...49", "FILTER.......");
   const auto parts = fields(in.take("Höchste Wert"), '\t');

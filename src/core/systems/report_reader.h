@@ -32,9 +32,15 @@ struct SystemReport {
   std::vector<LottoRow> rows;  // as written: 176-row reports in listing order, core rows unsorted; empty unless kept
   std::size_t rowCount = 0;    // the rows it holds
   std::size_t newRows = 0;     // rows marked as added to a kept system (the last ones)
+  std::vector<int> bank;       // a guarantee system's Bankzahlen, where its header names them
+  std::string stake;           // a guarantee system's stake line, as written after its label ("" where none)
   std::size_t begin = 0, end = 0;  // its bytes in the file
   int firstLine = 0;               // its first line (from 1)
 };
+
+// No line of a report is longer (49 system numbers in print form are about 200 bytes): a
+// longer one is refused where it stands, whatever else the file holds.
+constexpr std::size_t kLongestReportLine = 1024;
 
 struct ReportReading {
   std::vector<SystemReport> reports;

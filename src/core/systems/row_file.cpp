@@ -79,6 +79,17 @@ bool readFileLine(std::string_view line, int number, RowFileReading& reading, co
 
 }  // namespace
 
+namespace {
+
+bool tooLong(std::size_t length, int number, RowFileReading& reading) {
+  if (length <= kLongestRowFileLine) return false;
+  reading.fault = "länger als " + std::to_string(kLongestRowFileLine) + " Zeichen, keine Zeile einer Reihendatei";
+  reading.faultLine = number;
+  return true;
+}
+
+}  // namespace
+
 RowFileReading readRowFile(std::string_view text) {
   RowFileReading reading;
   int number = 0;
@@ -87,7 +98,7 @@ RowFileReading readRowFile(std::string_view text) {
     if (lf == std::string_view::npos) lf = text.size();
     const std::string_view line = text.substr(from, lf - from);
     from = lf + 1;
-    if (!readFileLine(line, ++number, reading, nullptr)) return reading;
+    if (tooLong(line.size(), ++number, reading) || !readFileLine(line, number, reading, nullptr)) return reading;
   }
   return reading;
 }
@@ -95,9 +106,23 @@ RowFileReading readRowFile(std::string_view text) {
 RowFileReading readRowFile(std::istream& in, const RowFileSink& row) {
   RowFileReading reading;
   int number = 0;
-  std::string line;
-  while (std::getline(in, line))
-    if (!readFileLine(line, ++number, reading, row)) return reading;
+  // One byte more than the longest line: a line that fills it is too long.
+  std::string line(kLongestRowFileLine + 2, '\0');
+  for (;;) {
+    in.getline(line.data(), static_cast<std::streamsize>(line.size()));
+    const auto length = static_cast<std::size_t>(in.gcount());
+    if (in.fail() && !in.eof() && !in.bad()) {
+      // The buffer filled up before the line ended.
+      tooLong(length + 1, ++number, reading);
+      return reading;
+    }
+    if (length == 0 && in.eof()) break;
+    // gcount counts the line end too, where one was read.
+    const std::size_t text = in.eof() ? length : length - 1;
+    if (tooLong(text, ++number, reading) || !readFileLine(std::string_view(line.data(), text), number, reading, row))
+      return reading;
+    if (in.eof() || in.bad()) break;
+  }
   if (in.bad()) {
     reading.fault = "Lesefehler";
     reading.faultLine = number + 1;

@@ -12,6 +12,10 @@
 
 namespace core {
 
+// The longest line a row file may have (a heading, blanks and all): a longer one is refused
+// when it is met, so that a file without line ends is never held whole.
+constexpr std::size_t kLongestRowFileLine = 4096;
+
 struct RowFileReading {
   std::vector<LottoRow> rows;  // ascending within each row, in the order of the file (unless handed on)
   std::size_t rowCount = 0;    // the rows read
@@ -22,8 +26,8 @@ struct RowFileReading {
 
 RowFileReading readRowFile(std::string_view text);
 
-// The same line by line from a stream, each row handed to row(row) instead of kept, so that a
-// file of any length takes no more memory than its longest line.
+// The same line by line from a stream, each row handed to row(row) instead of kept (with a null
+// `row`, kept in `rows`), so that a file of any length takes no more memory than its rows.
 using RowFileSink = std::function<void(const LottoRow&)>;
 RowFileReading readRowFile(std::istream& in, const RowFileSink& row);
 

@@ -27,13 +27,16 @@ std::uint64_t bruteHoles(const std::vector<LottoRow>& rows, const std::vector<in
   std::vector<Bits> masks;
   for (const LottoRow& r : rows) masks.push_back(bitsOf(r));
   const int v = static_cast<int>(numbers.size());
+  if (m > v) return 0;
   std::uint64_t holes = 0;
-  for (std::uint64_t set = 0; set < (std::uint64_t{1} << v); ++set) {
-    if (std::popcount(set) != m) continue;
+  // The m-subsets of v places in turn (the next larger word with as many bits).
+  for (std::uint64_t set = (std::uint64_t{1} << m) - 1; set < (std::uint64_t{1} << v);) {
     Bits drawn = 0;
-    for (int i = 0; i < v; ++i)
-      if (set >> i & 1) drawn |= Bits{1} << numbers[static_cast<std::size_t>(i)];
+    for (std::uint64_t rest = set; rest != 0; rest &= rest - 1)
+      drawn |= Bits{1} << numbers[static_cast<std::size_t>(std::countr_zero(rest))];
     holes += std::none_of(masks.begin(), masks.end(), [&](Bits row) { return std::popcount(row & drawn) >= t; });
+    const std::uint64_t low = set & (~set + 1), ripple = set + low;
+    set = ripple | (((set ^ ripple) >> 2) / low);
   }
   return holes;
 }
@@ -113,6 +116,10 @@ TEST(KnownDesigns, AreSteinerSystems) {
   EXPECT_EQ(s3622.size(), 77u);
   for (RowBits row : s3622) EXPECT_EQ(std::popcount(row), 6);
   expectEverySetOnce(s3622, 22, 3);
+  const auto s3626 = steinerSystem3626();
+  EXPECT_EQ(s3626.size(), 130u);
+  for (RowBits row : s3626) EXPECT_EQ(std::popcount(row), 6);
+  expectEverySetOnce(s3626, 26, 3);
 }
 
 // Every 4 of the 27 numbers meet a row of the design in at least 3.
@@ -137,45 +144,99 @@ TEST(KnownDesigns, LottoDesignOverTwentySevenGivesThreeOfFour) {
   EXPECT_EQ(holes, 0u);
 }
 
-TEST(SystemBuilder, TakesTheSteinerSystemsWhereTheyFit) {
-  const BuiltSystem s12 = buildSystem(request(range(1, 12), {}, 5, 5));
-  EXPECT_EQ(s12.rows.size(), 132u);
-  EXPECT_EQ(s12.lowerBound, 132);
-  const BuiltSystem s22 = buildSystem(request(range(20, 41), {}, 3, 3));
-  EXPECT_EQ(s22.rows.size(), 77u);
-  EXPECT_EQ(s22.lowerBound, 77);
-  EXPECT_EQ(bruteHoles(s22.rows, range(20, 41), 3, 3), 0u);
+// The known designs where they fit, and over more numbers less the surplus ones (each row that
+// held one takes a number it lacks; rows then spare left out): never more rows for fewer
+// numbers. Every case proven by brute force.
+struct DesignCase {
+  const char* name;
+  int v, t, m;
+  const char* way;
+  std::size_t rows;
+};
+
+class Designs : public ::testing::TestWithParam<DesignCase> {};
+
+TEST_P(Designs, AreTakenAndKeepTheirGuarantee) {
+  const DesignCase& c = GetParam();
+  const std::vector<int> numbers = range(49 - c.v + 1, 49);
+  const BuiltSystem built = buildSystem(request(numbers, {}, c.t, c.m));
+  EXPECT_NE(built.method.find(c.way), std::string::npos) << built.method;
+  EXPECT_EQ(built.rows.size(), c.rows);
+  EXPECT_EQ(bruteHoles(built.rows, numbers, c.t, c.m), 0u);
 }
 
-// 26 numbers 3 wenn 4: the design over 27 without its last number, proven by brute force.
-TEST(SystemBuilder, TakesTheTwentySevenNumberDesignForOneNumberFewer) {
-  const std::vector<int> numbers = range(20, 45);
-  const BuiltSystem built = buildSystem(request(numbers, {}, 3, 4));
-  EXPECT_NE(built.method.find("ohne die 27. Zahl"), std::string::npos) << built.method;
-  EXPECT_EQ(built.rows.size(), 85u);  // one row of the 86 is spare without the number
-  EXPECT_EQ(bruteHoles(built.rows, numbers, 3, 4), 0u);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Designs,
+    ::testing::Values(DesignCase{"s5612", 12, 5, 5, "Steiner-System S(5,6,12)", 132},
+                      DesignCase{"s3622", 22, 3, 3, "Steiner-System S(3,6,22)", 77},
+                      DesignCase{"s3626", 26, 3, 3, "Steiner-System S(3,6,26)", 130},
+                      DesignCase{"s3622_less_one", 21, 3, 3, "S(3,6,22) über 22 Zahlen, 1 Zahl ersetzt", 77},
+                      DesignCase{"s3626_less_one", 25, 3, 3, "S(3,6,26) über 26 Zahlen, 1 Zahl ersetzt", 130},
+                      // one row of the 86 is spare without the number
+                      DesignCase{"l27_less_one", 26, 3, 4, "über 27 Zahlen, 1 Zahl ersetzt, 1 Reihe überzählig", 85}),
+    [](const ::testing::TestParamInfo<DesignCase>& each) { return std::string(each.param.name); });
 
-// 3 wenn 6 over all 49: 3 wenn 3 over 22 numbers and 3 wenn 4 over the other 27. Each part is
-// checked by brute force on its own; the count over all 49 numbers checks the whole.
-TEST(SystemBuilder, ComposesPartsForThreeOfSixOverAll) {
-  BuildRequest r = request(range(1, 49), {}, 3, 6);
+// 3 wenn 6 over 49 numbers: 3 wenn 3 over 22 numbers and 3 wenn 4 over the other 27; over 48 the
+// second part is the 27-number design less a number. Each part is checked by brute force on
+// its own; the analysis's count over all the numbers checks the whole.
+struct CompositionCase {
+  int v;
+  const char* way;
+  std::size_t first, second;  // rows of the parts over 22 and v - 22 numbers
+};
+
+class Compositions : public ::testing::TestWithParam<CompositionCase> {};
+
+TEST_P(Compositions, ThreeOfSixFromTwoDesigns) {
+  const CompositionCase& c = GetParam();
+  constexpr int kFirst = 22;
+  BuildRequest r = request(range(1, c.v), {}, 3, 6);
   r.steps = 2000;
   const BuiltSystem built = buildSystem(r);
-  EXPECT_NE(built.method.find("Zerlegung 22 + 27"), std::string::npos) << built.method;
-  const std::vector<int> first = range(1, 22), second = range(23, 49);
+  EXPECT_NE(built.method.find(c.way), std::string::npos) << built.method;
   std::vector<LottoRow> a, b;
   for (const LottoRow& row : built.rows) {
-    const bool inA = std::all_of(row.begin(), row.end(), [](int x) { return x <= 22; });
-    const bool inB = std::all_of(row.begin(), row.end(), [](int x) { return x >= 23; });
+    const bool inA = std::all_of(row.begin(), row.end(), [](int x) { return x <= kFirst; });
+    const bool inB = std::all_of(row.begin(), row.end(), [](int x) { return x > kFirst; });
     ASSERT_TRUE(inA || inB);
     (inA ? a : b).push_back(row);
   }
-  EXPECT_EQ(a.size(), 77u);
-  EXPECT_EQ(b.size(), 86u);  // 163 in all, as published
-  EXPECT_EQ(bruteHoles(a, first, 3, 3), 0u);
-  EXPECT_EQ(bruteHoles(b, second, 3, 4), 0u);
-  EXPECT_EQ(guaranteeHoles(built.rows, range(1, 49), 3, 6), 0u);
+  EXPECT_EQ(a.size(), c.first);
+  EXPECT_EQ(b.size(), c.second);
+  EXPECT_EQ(bruteHoles(a, range(1, kFirst), 3, 3), 0u);
+  EXPECT_EQ(bruteHoles(b, range(kFirst + 1, c.v), 3, 4), 0u);
+  EXPECT_EQ(guaranteeHoles(built.rows, range(1, c.v), 3, 6), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Compositions,
+                         ::testing::Values(CompositionCase{49, "Zerlegung 22 + 27", 77, 86},  // 163, as published
+                                           CompositionCase{48, "Zerlegung 22 + 26", 77, 85}),
+                         [](const ::testing::TestParamInfo<CompositionCase>& each) {
+                           return std::to_string(each.param.v) + "_numbers";
+                         });
+
+// Parts chosen by the dynamic programme where nothing is known for all the numbers: two searched
+// parts, and with two Bankzahlen a part of one row beside a searched one. The whole proven by
+// brute force.
+TEST(SystemBuilder, ComposesPartsWhereThePigeonholeProvesIt) {
+  struct Case {
+    int v, t, m;
+    std::vector<int> bank;
+    const char* way;
+  };
+  const Case cases[] = {
+      {26, 3, 5, {}, "Zerlegung 12 + 14 Zahlen: 3 wenn 3 (lokale Suche"},
+      {14, 3, 5, {1, 2}, "Zerlegung 4 + 8 Zahlen: 3 wenn 3 (eine Reihe, 1 Reihe) und 3 wenn 3 (lokale Suche"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<int> numbers = range(1, c.v);
+    BuildRequest r = request(numbers, c.bank, c.t, c.m);
+    r.steps = 500;
+    const BuiltSystem built = buildSystem(r);
+    EXPECT_TRUE(built.method.starts_with(c.way)) << built.method;
+    EXPECT_EQ(bruteHoles(built.rows, numbers, c.t, c.m), 0u) << c.v;
+    EXPECT_EQ(bruteHoles(built.rows, range(static_cast<int>(c.bank.size()) + 1, c.v), c.t, c.m), 0u) << c.v;
+  }
 }
 
 // 4 wenn 6 over 18 numbers starts from the numbers in six groups of three, a row for every two
@@ -231,7 +292,8 @@ TEST(LowerBounds, SchoenheimForCoveringsAndACountOtherwise) {
   // 13,983,816 draws, each row meets 260,624 of them in three numbers or more.
   EXPECT_EQ(lowerBoundOf(49, 6, 3, 6), 54);
   EXPECT_EQ(publishedSize(49, 6, 3, 6)->rows, 163);
-  EXPECT_FALSE(publishedSize(20, 6, 4, 6).has_value());
+  EXPECT_EQ(publishedSize(20, 6, 4, 6)->rows, 66);
+  EXPECT_FALSE(publishedSize(30, 6, 3, 6).has_value());
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(DrawArchive, LaterWeeksAloneGoToTheWeeksOfTheirDays) {
 TEST(DrawArchive, ExportReadsBackAsTheSameArchive) {
   DrawArchive a;
   auto undated = [](const Draw& d) { return ArchiveDraw{d, std::nullopt, std::nullopt}; };
-  a.years[kSamstag] = {{1955, {{1, undated(kA)}, {2, undated(kB)}}}, {2035, {{1, undated(kC)}}}};
+  a.years[kSamstag] = {{1955, {{1, undated(kA)}, {2, undated(kB)}}}, {2025, {{1, undated(kC)}}}};
   a.years[kMittwb] = {{1990, {{1, undated(kD)}}}};
   const std::string text = exportText(a);
   EXPECT_TRUE(text.starts_with("ziehung;jahr;woche;z1;z2;z3;z4;z5;z6\nsamstag;1955;1;3;11;19;27;38;45\n")) << text;
@@ -174,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ExportWeekSkipped",
                 std::string(kExportHeader) + "\nsamstag;1994;1;1;2;3;4;5;6\nsamstag;1994;3;1;2;3;4;5;6\n",
                 "Zeile 3: Woche 3 von samstag 1994 folgt auf Woche 1 (die Wochen sind die Plätze in der Jahresdatei)"},
+        BadCase{"ExportYearStillToCome", std::string(kExportHeader) + "\nsamstag;2027;1;1;2;3;4;5;6\n",
+                "Zeile 2: das Jahr 2027 liegt nach dem laufenden (2026)"},
         BadCase{"ExportWeekTwice",
                 std::string(kExportHeader) + "\nmittwb;1990;1;1;2;3;4;5;6\nmittwb;1990;1;1;2;3;4;5;7\n",
                 "Zeile 3: Woche 1 von mittwb 1990 zweimal"},
@@ -237,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MergeYearConflict, NamesTheWeekOrTheGapAndReplacesExactlyTheDifferingWeeks) {
   // Weeks 1-4 in the file; the archive holds 2 (differing) and 3 (alike), not 4.
-  const std::string file = yearFileBytes({kA, kD, kC, kB});
+  const std::string file = yearFileBytes({kA, kD, kC, kA});
   const std::map<int, Draw> overlap{{2, kB}, {3, kC}};
   YearMerge m = mergeYear(file, overlap, false);
   EXPECT_EQ(m.outcome, MergeOutcome::kConflict);
@@ -248,7 +250,7 @@ TEST(MergeYearConflict, NamesTheWeekOrTheGapAndReplacesExactlyTheDifferingWeeks)
 
   m = mergeYear(file, overlap, true);
   EXPECT_EQ(m.outcome, MergeOutcome::kWritten);
-  EXPECT_EQ(m.bytes, yearFileBytes({kA, kB, kC, kB})) << "week 4 kept";
+  EXPECT_EQ(m.bytes, yearFileBytes({kA, kB, kC, kA})) << "week 4 kept";
   EXPECT_EQ(m.replaced, 1);
   EXPECT_EQ(m.left, 1);
 
@@ -257,6 +259,20 @@ TEST(MergeYearConflict, NamesTheWeekOrTheGapAndReplacesExactlyTheDifferingWeeks)
   EXPECT_EQ(m.conflict, ConflictKind::kMissingWeeks);
   EXPECT_EQ(m.week, 2);
   EXPECT_EQ(m.lastMissing, 3);
+
+  // A file whose year began before the calendar's first draw: the archive's week 1 stands in the
+  // file's week 3, so replacing would put later draws over earlier weeks.
+  for (bool replace : {false, true}) {
+    m = mergeYear(yearFileBytes({kD, kB, kA}), {{1, kA}, {2, kC}}, replace);
+    EXPECT_EQ(m.outcome, MergeOutcome::kConflict);
+    EXPECT_EQ(m.conflict, ConflictKind::kShiftedWeeks);
+    EXPECT_EQ(m.week, 1);
+    EXPECT_EQ(m.fileWeek, 3);
+  }
+  m = mergeYear(yearFileBytes({kD, kB, kA}), {{1, kD}}, true, 2);
+  EXPECT_EQ(m.conflict, ConflictKind::kShiftedWeeks) << "more draws than the calendar's year";
+  EXPECT_EQ(m.week, 2);
+  EXPECT_EQ(m.fileWeek, 3);
 
   m = mergeYear(" 3 \n 11 \n", kArchiveYear, true);
   EXPECT_EQ(m.conflict, ConflictKind::kUnreadText) << "text the program never reads stays";

@@ -141,6 +141,8 @@ TEST(ReportReader, NamesTheLineWhereAFileStopsBeingAReport) {
       {full + "\r\nnoch was\r\n", 51, "kein Bericht des Programms"},
       {rows.substr(0, rows.rfind("\r\n", rows.size() / 2) + 2), 0, "endet zu früh"},
       {replaced(rows, " 9 :", " 10 :"), 13, "Reihe 9 erwartet"},
+      {full + "\r\n" + std::string(kLongestReportLine + 1, ' '), 51, "länger als 1024 Zeichen"},
+      {replaced(full, "SYSTEMZAHLEN :", "SYSTEMZAHLEN :" + std::string(2000, ' ')), 8, "länger als 1024 Zeichen"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);

@@ -38,6 +38,45 @@ TEST(RowFile, RefusesABadLineByItsNumber) {
   }
 }
 
+// Endless bytes without a line end, as many as asked for.
+class EndlessLine : public std::streambuf {
+ public:
+  std::size_t given = 0;
+
+ protected:
+  int_type underflow() override {
+    given += sizeof chunk_;
+    setg(chunk_, chunk_, chunk_ + sizeof chunk_);
+    return traits_type::to_int_type(chunk_[0]);
+  }
+
+ private:
+  char chunk_[512] = {'1', ' ', '2'};
+};
+
+// A line longer than any a row file has is refused as soon as it is met: a file without line
+// ends is never read whole.
+TEST(RowFile, ALineLongerThanAnyRowFileHasIsRefusedEarly) {
+  for (const std::size_t length : {kLongestRowFileLine, kLongestRowFileLine + 1, kLongestRowFileLine + 2}) {
+    SCOPED_TRACE(length);
+    const bool fits = length <= kLongestRowFileLine;
+    for (const char* end : {"\n", ""}) {
+      const std::string text = "1 2 3 4 5 6\n" + std::string(length, '-') + end;
+      std::istringstream in(text);
+      for (const RowFileReading& r : {readRowFile(text), readRowFile(in, [](const LottoRow&) {})}) {
+        EXPECT_EQ(r.ok(), fits) << r.fault;
+        EXPECT_EQ(r.faultLine, fits ? 0 : 2);
+        EXPECT_EQ(r.fault, fits ? "" : "länger als 4096 Zeichen, keine Zeile einer Reihendatei");
+      }
+    }
+  }
+  EndlessLine endless;
+  std::istream in(&endless);
+  const RowFileReading r = readRowFile(in, [](const LottoRow&) {});
+  EXPECT_EQ(r.faultLine, 1);
+  EXPECT_LT(endless.given, 2 * kLongestRowFileLine);
+}
+
 // Line by line from a stream the rows go to the sink, in order, and are only counted.
 TEST(RowFile, StreamedRowsAsReadFromText) {
   const std::string text = "Mein System\r\n\n 3 7 9 11 17 21\r\n47,42;38\t33 28  23\n---\n1 2 3 4 5 6";

@@ -68,11 +68,11 @@ TEST(SlipLayout, StakeIsRowsTimesPriceTimesDrawsPlusTheFeePerSchein) {
     const SlipPlan plan = planNormalSlips(distinctRows(25), terms, false);
     EXPECT_EQ(plan.draws, c.draws);
     const Cents draws = static_cast<Cents>(c.draws);
-    EXPECT_EQ(plan.slips[0].stake, 12 * 120 * draws + 50);
-    EXPECT_EQ(plan.slips[2].stake, 1 * 120 * draws + 50);
-    EXPECT_EQ(plan.rowsStake, 25 * 120 * draws);
+    EXPECT_EQ(plan.slips[0].stake, draws * 12 * 120 + 50);
+    EXPECT_EQ(plan.slips[2].stake, draws * 120 + 50);
+    EXPECT_EQ(plan.rowsStake, draws * 25 * 120);
     EXPECT_EQ(plan.fees, 3u * 50);
-    EXPECT_EQ(plan.total, 25 * 120 * draws + 150);
+    EXPECT_EQ(plan.total, draws * 25 * 120 + 150);
     Cents sum = 0;
     for (const NormalSlip& slip : plan.slips) sum += slip.stake;
     EXPECT_EQ(sum, plan.total);
