@@ -9,6 +9,7 @@
 #include "app/error_handler.h"
 #include "app/start_screens.h"
 #include "core/base/lotto_row.h"
+#include "core/systems/filter_values.h"
 #include "draws/future_years.h"
 #include "draws/utility_options.h"
 #include "filters/filter_options.h"
@@ -210,7 +211,7 @@ void initialiseTables(Program& p) {
   for (auto& row : p.parityFlags) row.fill(0);
   p.set.workNumbers.fill(0);
   p.values.decadeValue.fill(6);
-  for (int n = 1; n <= kHighestNumber; ++n) at(p.parityFlags, n % 2 == 0 ? kEvenRow : kOddRow, n) = 1;
+  for (int n = 1; n <= kHighestNumber; ++n) at(p.parityFlags, isEvenNumber(n) ? kEvenRow : kOddRow, n) = 1;
 }
 
 void startUp(Program& p) {

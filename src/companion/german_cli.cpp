@@ -69,10 +69,14 @@ void makeGerman(CLI::App& app) {
 // CLI11's messages name the option with the value given: room for both, not for a huge value.
 constexpr std::size_t kQuotedOption = 80;
 
-std::string germanParseError(const CLI::ParseError& e) {
+std::string germanParseError(const CLI::ParseError& e, const std::vector<std::string>& extras) {
   const std::string message = e.what();
-  if (dynamic_cast<const CLI::ExtrasError*>(&e))
-    return "unerwartete Angabe: " + quotedInput(named(message), kQuotedOption);
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+    // CLI11's message joins them back to front: named as they were given.
+    std::string given;
+    for (const std::string& extra : extras) given += (given.empty() ? "" : " ") + extra;
+    return "unerwartete Angabe: " + quotedInput(extras.empty() ? named(message) : given, kQuotedOption);
+  }
   if (dynamic_cast<const CLI::RequiredError*>(&e)) {
     if (message.starts_with("A subcommand")) return "kein Befehl angegeben";
     return "fehlende Angabe: " + beforeSuffix(message, " is required");

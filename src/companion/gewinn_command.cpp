@@ -48,8 +48,8 @@ struct Result {
 
 // Totals over the draws.
 struct Totals {
-  ClassCounts rows{}, jackpotRows{}, unknownRows{};
-  ClassCents cents{};
+  PrizeRows rows{}, jackpotRows{}, unknownRows{};
+  PrizeCents cents{};
   Quota won = 0;
   Quota stake = 0, wonWithStake = 0;  // over the draws whose stake is known
   std::size_t drawsWithStake = 0;
@@ -84,7 +84,7 @@ Totals totalsOf(const Result& r) {
   return t;
 }
 
-std::uint64_t sum(const ClassCounts& c) { return std::accumulate(c.begin(), c.end(), std::uint64_t{0}); }
+std::uint64_t sum(const PrizeRows& c) { return std::accumulate(c.begin(), c.end(), std::uint64_t{0}); }
 
 TextTable classTable(const Totals& t) {
   TextTable table;

@@ -10,6 +10,7 @@
 
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
+#include "companion/text_table.h"
 #include "core/history/draw_archive.h"
 #include "core/history/draw_dates.h"
 #include "core/history/draw_quotas.h"
@@ -338,8 +339,9 @@ void importDraws(ToolRun& run, const ImportOptions& options, std::string_view by
     TypeSummary summary;
     for (const auto& [year, weeks] : archive.years[d]) importYear(in, d, year, weeks, summary);
     run.out << label << ": " << counted(summary.added, "Ziehung", "Ziehungen") << would(options, summary.added)
-            << " ergänzt, " << summary.replaced << would(options, summary.replaced) << " ersetzt, " << summary.left
-            << " unverändert, " << counted(summary.conflicts, "Jahr", "Jahre") << " im Konflikt";
+            << " ergänzt, " << groupedCount(summary.replaced) << would(options, summary.replaced) << " ersetzt, "
+            << groupedCount(summary.left) << " unverändert, " << counted(summary.conflicts, "Jahr", "Jahre")
+            << " im Konflikt";
     if (summary.notWritten > 0) run.out << ", " << counted(summary.notWritten, "Jahr", "Jahre") << " nicht geschrieben";
     run.out << "\n";
     refused += summary.conflicts + summary.notWritten;
@@ -436,9 +438,9 @@ void importQuotas(ToolRun& run, const ImportOptions& options, std::string_view b
     }
   }
   run.out << "quoten: " << counted(summary.added, "Ziehung", "Ziehungen") << would(options, summary.added)
-          << " ergänzt, " << summary.replaced << would(options, summary.replaced) << " ersetzt, " << summary.left
-          << " unverändert, " << summary.conflicts << " im Konflikt, " << summary.withoutDraw
-          << " ohne gespeicherte Ziehung\n";
+          << " ergänzt, " << groupedCount(summary.replaced) << would(options, summary.replaced) << " ersetzt, "
+          << groupedCount(summary.left) << " unverändert, " << groupedCount(summary.conflicts) << " im Konflikt, "
+          << groupedCount(summary.withoutDraw) << " ohne gespeicherte Ziehung\n";
   if (archive.otherGame > 0)
     run.out << counted(archive.otherGame, "Eintrag", "Einträge")
             << " mit sieben Zahlen übergangen (ein anderes Spiel, kein 6 aus 49)\n";

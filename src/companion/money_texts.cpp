@@ -60,7 +60,7 @@ std::optional<int> playerSuperzahl(const PlayerSuperzahl& p) {
   return fromTicket;
 }
 
-std::string classesText(const ClassCounts& rows) {
+std::string classesText(const PrizeRows& rows) {
   std::string text;
   for (std::size_t c = 0; c < kQuotaClasses; ++c) {
     if (rows[c] == 0) continue;

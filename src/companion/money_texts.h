@@ -28,7 +28,7 @@ void declarePlayerSuperzahl(CLI::App& command, PlayerSuperzahl& p);
 std::optional<int> playerSuperzahl(const PlayerSuperzahl& p);
 
 // "2 × 4, 1 × 3+ZZ": the classes of `rows`, best first, by their short names; empty for none.
-std::string classesText(const core::ClassCounts& rows);
+std::string classesText(const core::PrizeRows& rows);
 
 // Why a win's amount is not known.
 constexpr const char* kJackpotText = "Jackpot, Betrag unbekannt";

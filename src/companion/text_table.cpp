@@ -127,7 +127,9 @@ void printTable(std::ostream& out, const TextTable& table, bool csv) {
 }
 
 void addCsvFlag(CLI::App& command, bool& csv) {
-  command.add_flag("--csv", csv, "CSV statt Texttabelle (;, eine Kopfzeile)");
+  // The decimal point stays a point, as scripts and the stored reference tables read it; a
+  // spreadsheet set to German takes it with "Punkt" as its decimal separator on import.
+  command.add_flag("--csv", csv, "CSV statt Texttabelle (;, Kopfzeile, Dezimalpunkt)");
 }
 
 }  // namespace companion

@@ -80,7 +80,7 @@ int runTool(const std::vector<std::string>& args, ToolRun& run) {
     // One line: what is wrong, and where the help is.
     std::string help = kToolName;
     for (CLI::App* sub : app.get_subcommands()) help += " " + sub->get_name();
-    run.err << kToolName << ": " << germanParseError(e) << " (Hilfe: " << help << " --help)\n";
+    run.err << kToolName << ": " << germanParseError(e, app.remaining(true)) << " (Hilfe: " << help << " --help)\n";
     return kWrongUse;
   } catch (const ToolError& e) {
     run.err << kToolName << ": " << e.what() << "\n";

@@ -13,11 +13,12 @@
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
 #include "companion/guarantee_table.h"
-#include "companion/money.h"
+#include "companion/money_texts.h"
 #include "companion/number_list.h"
 #include "companion/progress.h"
 #include "companion/report_files.h"
 #include "companion/system_choice.h"
+#include "companion/text_table.h"
 #include "core/base/input_quote.h"
 #include "core/builder/system_builder.h"
 #include "core/systems/report_form.h"
@@ -146,7 +147,7 @@ void printRows(std::ostream& out, const std::vector<LottoRow>& rows, std::size_t
 // What the builder is asked, and what the output names beside its result.
 struct Checked {
   BuildRequest request;
-  Cents price = 0;
+  Quota price = 0;  // euro cents
   bool complete = false;
   std::string keptFrom;  // the system completed
 };
@@ -154,7 +155,8 @@ struct Checked {
 Checked checkedRequest(const VerkuerzenOptions& o, const ToolRun& run) {
   const Asked asked = guaranteeAsked(o.guarantee);
   Checked c;
-  c.price = centsOf(o.price, "--preis", false);
+  c.price = centsOf(o.price, "--preis");
+  if (c.price == 0) throw ToolError("--preis: eine Reihe kostet mehr als 0,00 €");
   c.complete = o.complete;
   const std::vector<LottoRow> kept = keptRows(o, run, c.keptFrom);
   const Numbers numbers = numbersOf(o, kept, asked);
@@ -182,8 +184,8 @@ Checked checkedRequest(const VerkuerzenOptions& o, const ToolRun& run) {
 }
 
 std::string statusText(const BuildStatus& s) {
-  std::string text = s.rows > 0 ? std::to_string(s.rows) + " Reihen" : std::string("Suche");
-  if (s.holes >= 0) text += ", Lücken: " + std::to_string(s.holes);
+  std::string text = s.rows > 0 ? counted(static_cast<std::uint64_t>(s.rows), "Reihe", "Reihen") : std::string("Suche");
+  if (s.holes >= 0) text += ", Lücken: " + groupedCount(static_cast<std::uint64_t>(s.holes));
   if (s.secondsLeft >= 0) text += ", noch " + std::to_string(std::lround(s.secondsLeft)) + " s";
   return text;
 }
@@ -212,15 +214,16 @@ void render(std::ostream& out, const Checked& c, const BuiltSystem& built) {
       << " Zahlen gezogen), in denen eine Reihe mindestens t Richtige hat:\n";
   printTable(out, matrixTable(built.matrix), false);
   out << "\n"
-      << counted(built.rows.size(), "Reihe", "Reihen") << ", Einsatz " << euroText(c.price * built.rows.size()) << " ("
-      << euroText(c.price) << " je Reihe)\n";
+      << counted(built.rows.size(), "Reihe", "Reihen") << ", Einsatz "
+      << euroText(c.price * static_cast<Quota>(built.rows.size())) << " (" << euroText(c.price) << " je Reihe)\n";
 }
 
 void save(ToolRun& run, const std::string& name, const Checked& c, const BuiltSystem& built) {
   const BuildRequest& r = c.request;
   const GuaranteeReport report{r.numbers, built.rows, r.t, r.m, c.complete ? built.keptRows : built.rows.size()};
   try {
-    const std::filesystem::path file = appendReport(run, name, guaranteeReportText(report, {r.bank, c.price}));
+    const std::filesystem::path file =
+        appendReport(run, name, guaranteeReportText(report, {r.bank, static_cast<std::uint64_t>(c.price)}));
     run.out << "Gespeichert als neuer Bericht in " << file.string() << "\n";
   } catch (const ToolFailure& e) {
     run.err << kToolName << ": " << e.what() << "\n";

@@ -37,10 +37,16 @@ void TerminalDisplay::beep() { ::beep(); }
 
 void TerminalDisplay::redrawAll(const Screen& s) {
   fresh_ = true;
+  const bool noticeShown = tooSmall_;
   tooSmall_ = false;  // a notice is drawn anew for the new size
   clearok(stdscr, TRUE);
   show(s);
+  if (noticeShown && !tooSmall_) dropTypeahead();
 }
+
+// Keys typed while the notice showed were typed blind: none of them is acted on once the
+// screen is back (not even one the program had not read yet, such as an Esc during a run).
+void TerminalDisplay::dropTypeahead() { flushinp(); }
 
 void TerminalDisplay::show(const Screen& s) {
   lastShown_ = monotonicMs(true);
@@ -54,6 +60,7 @@ void TerminalDisplay::show(const Screen& s) {
     tooSmall_ = false;
     fresh_ = true;
     erase();
+    dropTypeahead();
   }
   const bool cursor = s.cursorShown() && s.row() >= 1 && s.row() <= std::min(rows, kScreenRows);
   if (!fresh_ && s.version() == shownVersion_ && !cursor && !cursorOn_) return;

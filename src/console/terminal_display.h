@@ -22,8 +22,10 @@ class TerminalDisplay final : public Display {
   void show(const Screen& s);
   // Draws the whole screen again (after a resize).
   void redrawAll(const Screen& s);
-  // While the window is too small nobody can see what a key would do.
+  // While the window is too small nobody can see what a key would do: keys read meanwhile are
+  // dropped, and those not read yet when the screen comes back too.
   bool tooSmall() const { return tooSmall_; }
+  void dropTypeahead();
 
  private:
   static constexpr long long kShowEveryMs = 30;

@@ -90,7 +90,11 @@ std::optional<std::string> TerminalInput::tryReadKey(const Screen& s) {
     return std::nullopt;
   }
   auto key = decodeKey(rc == KEY_CODE_YES, static_cast<std::uint32_t>(ch));
-  if (display_.tooSmall()) return std::nullopt;  // nobody can see what the key would do
+  if (display_.tooSmall()) {
+    // Nobody can see what the key would do: it goes, with whatever was typed with it.
+    display_.dropTypeahead();
+    return std::nullopt;
+  }
   return key;
 }
 

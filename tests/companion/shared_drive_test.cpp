@@ -133,9 +133,9 @@ TEST(SizeLimit, TheWriteFailsAndIsSaidWithNoTemporaryFileLeft) {
   TempDrive drive;
   drive.file("samstag/1996", "");
   const std::string archive = writeArchive(drive, recordArchive(1996, 52));
-  const std::string command = "ulimit -f 1; QUINTOB2_DRIVE_C='" + drive.root().string() + "' '" + QUINTOB2_BIN_DIR +
-                              "/quintob2-werkzeug' import '" + archive + "' >'" + (drive.root() / "out").string() +
-                              "' 2>&1";
+  const std::string command = "ulimit -f 1; LC_ALL=C.UTF-8 QUINTOB2_DRIVE_C='" + drive.root().string() + "' '" +
+                              QUINTOB2_BIN_DIR + "/quintob2-werkzeug' import '" + archive + "' >'" +
+                              (drive.root() / "out").string() + "' 2>&1";
   const int status = std::system(("sh -c \"" + command + "\"").c_str());
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), kDoneInPart);

@@ -136,7 +136,7 @@ TEST(Tool, OutputThatCannotBeWrittenIsSaid) {
   drive.yearFiles(2026);
   ASSERT_EQ(runToolOn(drive, {"import", QUINTOB2_SOURCE_DIR "/dist/history/ziehungen-6aus49.csv"}).status, kDone);
   const std::string err = (drive.root() / "stderr.txt").string();
-  const std::string command = "QUINTOB2_DRIVE_C='" + drive.root().string() + "' '" + QUINTOB2_BIN_DIR +
+  const std::string command = "LC_ALL=C.UTF-8 QUINTOB2_DRIVE_C='" + drive.root().string() + "' '" + QUINTOB2_BIN_DIR +
                               "/quintob2-werkzeug' export >/dev/full 2>'" + err + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));

@@ -6,6 +6,7 @@
 
 #include "companion/draw_texts.h"
 #include "companion/report_files.h"
+#include "companion/text_table.h"
 #include "companion/tool_errors.h"
 #include "core/systems/row_file.h"
 #include "core/systems/rows176_system.h"
@@ -29,7 +30,7 @@ std::string describeReport(const std::string& name, int number, int count, const
   text += ": " + std::string(reportKindName(r.kind)) + ", " + counted(r.rowCount, "Reihe", "Reihen");
   if (!r.systemNumbers.empty()) text += " aus " + std::to_string(r.systemNumbers.size()) + " Systemzahlen";
   if (static_cast<std::size_t>(r.statedRows) != r.rowCount)
-    text += " (Kopf nennt " + std::to_string(r.statedRows) + ")";
+    text += " (Kopf nennt " + groupedCount(static_cast<std::uint64_t>(r.statedRows)) + ")";
   return text;
 }
 

@@ -16,16 +16,16 @@
 
 namespace core {
 
-using ClassCounts = std::array<std::uint64_t, kQuotaClasses>;  // per QuotaClass
+using PrizeRows = std::array<std::uint64_t, kQuotaClasses>;  // per QuotaClass
 
-using ClassCents = std::array<Quota, kQuotaClasses>;  // per QuotaClass
+using PrizeCents = std::array<Quota, kQuotaClasses>;  // per QuotaClass
 
 struct DrawWinnings {
-  ClassCounts rows{};              // winning rows per class
-  ClassCents centsByClass{};       // the amount known per class, in euro cents
+  PrizeRows rows{};                // winning rows per class
+  PrizeCents centsByClass{};       // the amount known per class, in euro cents
   Quota cents = 0;                 // their sum
-  ClassCounts jackpotRows{};       // rows won in a class nobody else won (quota 0): amount unknown
-  ClassCounts unknownRows{};       // rows won where the draw has no quota for the class
+  PrizeRows jackpotRows{};         // rows won in a class nobody else won (quota 0): amount unknown
+  PrizeRows unknownRows{};         // rows won where the draw has no quota for the class
   bool zusatzzahlUnknown = false;  // the era has Zusatzzahl classes, the draw's Zusatzzahl is not known
   bool superzahlUnknown = false;   // the era has Superzahl classes, the draw's Superzahl is not known
   std::uint64_t winningRows() const;
@@ -60,7 +60,7 @@ class WinningsCount {
   std::vector<DrawRule> rules_;
   // Per draw, the class (QuotaClass + 1, 0 for none) of a row by 2 × hits + holds the Zusatzzahl.
   std::vector<std::array<std::uint8_t, 2 * kRowNumbers + 2>> classByHits_;
-  std::vector<ClassCounts> counts_;
+  std::vector<PrizeRows> counts_;
   std::uint64_t rows_ = 0;
 };
 

@@ -21,7 +21,7 @@ constexpr int decadeOf(int n) { return n / 10; }  // 0 for 1-9, ..., 4 for 40-49
 constexpr int endDigitOf(int n) { return n % 10; }
 
 // How many of some numbers each class holds.
-struct ClassCounts {
+struct FilterClassCounts {
   int low = 0, high = 0, even = 0, odd = 0;
   std::array<int, kDecades> decade{};
   std::array<int, kEndDigits> endDigit{};
@@ -35,8 +35,8 @@ struct ClassCounts {
 };
 
 template <class Numbers>
-constexpr ClassCounts classCountsOf(const Numbers& numbers) {
-  ClassCounts counts;
+constexpr FilterClassCounts filterClassCountsOf(const Numbers& numbers) {
+  FilterClassCounts counts;
   for (int n : numbers) counts.add(n);
   return counts;
 }

@@ -70,7 +70,7 @@ std::string reportHeaderText(const ReportHeader& h) {
 
 std::string guaranteeReportText(const GuaranteeReport& r, const GuaranteeStake& stake) {
   const int n = static_cast<int>(r.numbers.size());
-  const ClassCounts counts = classCountsOf(r.numbers);
+  const FilterClassCounts counts = filterClassCountsOf(r.numbers);
   ReportHeader h;
   h.numbers = r.numbers;
   h.fullRows = static_cast<long long>(binomial(n, kRowNumbers));

@@ -52,7 +52,7 @@ bool everyRowPasses(const RowPool& pool, const RowLimits& limits) {
 }
 
 bool rowWithinLimits(const LottoRow& row, const RowLimits& limits) {
-  const ClassCounts c = classCountsOf(row);
+  const FilterClassCounts c = filterClassCountsOf(row);
   if (c.low > limits.low || c.high > limits.high || c.even > limits.even || c.odd > limits.odd) return false;
   for (std::size_t d = 0; d < c.decade.size(); ++d)
     if (c.decade[d] > limits.decade[d]) return false;
