@@ -1,18 +1,45 @@
 #pragma once
 // What every reading of archive bytes must give, whatever the bytes: a refusal, or years that
 // hold only valid draws, read back the same from their export, and merge into year files the
-// program reads as exactly those draws. Shared by the fuzz target and the replay of its corpus.
+// program reads as exactly those draws; read as a quota file, entries and bad lines that read
+// back the same from its text; read as a quota archive, a refusal or valid entries. Shared by the
+// fuzz target and the replay of its corpus.
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/history/draw_archive.h"
+#include "core/history/draw_quotas.h"
+#include "core/history/quota_archive.h"
 #include "core/history/year_merge.h"
 
 using namespace core;
 
+inline std::string quotaFault(std::string_view bytes) {
+  const DrawQuotas read = readDrawQuotas(bytes);
+  const DrawQuotas back = readDrawQuotas(drawQuotasText(read));
+  if (back.entries != read.entries) return "quota file entries read back differently";
+  if (back.badLines.size() != read.badLines.size()) return "quota file bad lines read back differently";
+  for (std::size_t k = 0; k < read.badLines.size(); ++k)
+    if (back.badLines[k].text != read.badLines[k].text) return "a bad line of the quota file changed";
+  if (!isQuotaArchive(bytes)) return "";
+  try {
+    for (const QuotaArchiveEntry& e : readQuotaArchive(bytes).entries) {
+      const Draw& n = e.quotas.numbers;
+      if (n.front() < 1 || n.back() > kHighestNumber ||
+          std::adjacent_find(n.begin(), n.end(), std::greater_equal<int>()) != n.end())
+        return e.where + ": quota entry without six ascending numbers 1-49";
+      for (const std::optional<Quota>& q : e.quotas.quotas)
+        if (q && *q < 0) return e.where + ": negative quota";
+    }
+  } catch (const ArchiveError&) {
+  }
+  return "";
+}
+
 inline std::string drawArchiveFault(std::string_view bytes) {
+  if (std::string quota = quotaFault(bytes); !quota.empty()) return quota;
   DrawArchive archive;
   try {
     archive = readDrawArchive(bytes);

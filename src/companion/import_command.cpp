@@ -205,9 +205,11 @@ YearDates mergeYearDates(const Drive& drive, std::size_t dir, int year, const Ar
 
 // What the date and quota files hold of a week whose draw was replaced by another: no longer
 // this draw's, so it goes, and is named where it held more than the calendar's day.
-void dropStaleEntries(YearImport& in, std::size_t dir, int year, const DrawFileContents& now) {
+void dropStaleEntries(YearImport& in, std::size_t dir, int year, const DrawFileContents& before,
+                      const DrawFileContents& now) {
   const std::string where = std::string(kDrawDirectories[dir].name) + "/" + std::to_string(year);
-  for (int week = 1; week <= now.completeDraws(); ++week) {
+  for (int week = 1; week <= std::min(before.completeDraws(), now.completeDraws()); ++week) {
+    if (sameNumbers(before.draw(week), now.draw(week))) continue;
     const DrawKey key{dir, year, week};
     auto date = in.drive.dates.entries.find(key);
     if (date != in.drive.dates.entries.end() && !sameNumbers(date->second.numbers, now.draw(week))) {
@@ -301,9 +303,9 @@ void importYear(YearImport& in, std::size_t d, int year, const ArchiveYear& week
   summary.replaced += merge.replaced;
   summary.left += merge.left;
   if (in.options.showOnly) return;
+  if (merge.replaced > 0) dropStaleEntries(in, d, year, readDrawFile(old), contents);
   for (const auto& [week, entry] : dates.changed) in.drive.dates.entries[{d, year, week}] = entry;
   if (!dates.changed.empty()) in.drive.datesChanged = true;
-  if (merge.replaced > 0) dropStaleEntries(in, d, year, contents);
 }
 
 // " würde"/" würden" before "ergänzt" when only showing.

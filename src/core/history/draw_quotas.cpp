@@ -124,7 +124,8 @@ DrawQuotas readDrawQuotas(std::string_view bytes) {
     ++lineNumber;
     std::size_t end = bytes.find('\n', start);
     if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
+    const std::string_view asRead = bytes.substr(start, end - start);
+    std::string_view line = asRead;
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if ((lineNumber == 1 && line == kDrawQuotasHeader) || line.empty()) continue;
@@ -137,7 +138,7 @@ DrawQuotas readDrawQuotas(std::string_view bytes) {
       }
       p.reason = "dieselbe Ziehung wie in Zeile " + std::to_string(at->second);
     }
-    quotas.badLines.push_back({lineNumber, std::string(line), std::move(p.reason)});
+    quotas.badLines.push_back({lineNumber, std::string(asRead), std::move(p.reason)});
   }
   return quotas;
 }

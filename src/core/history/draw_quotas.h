@@ -53,7 +53,7 @@ struct DrawQuotaEntry {
   bool operator==(const DrawQuotaEntry&) const = default;
 };
 
-// A line that is no entry: its number (from 1), its text as read (without the line end) and why.
+// A line that is no entry: its number (from 1), its bytes as read (up to its LF) and why.
 struct QuotaBadLine {
   int number = 0;
   std::string text;

@@ -44,7 +44,8 @@ YearMerge mergeYear(std::string_view fileBytes, const std::map<int, Draw>& archi
     return conflict(m, ConflictKind::kShiftedWeeks);
   }
   // A draw of the archive in another week of the file: the weeks would be replaced by later ones.
-  for (const auto& [week, draw] : archive) {
+  for (const auto& [week, given] : archive) {
+    const Draw& draw = given;  // a structured binding cannot be captured in C++20
     if (week <= inFile && sameNumbers(draws[static_cast<std::size_t>(week - 1)], draw)) continue;
     auto at = std::find_if(draws.begin(), draws.end(), [&](const Draw& held) { return sameNumbers(held, draw); });
     if (at == draws.end()) continue;
