@@ -1,8 +1,8 @@
-// Every output of garantie, verteilung and rueckblick for a set of systems, byte for byte
-// against the outputs kept in tests/companion/reference/ (one file per command, one section
-// per call). QUINTOB2_WRITE_REFERENCE=1 writes the files anew from this build instead of
-// comparing; review the difference with git before committing it. The large systems are
-// compared by bench/analysis_reference.sh on the release build.
+// Every output of garantie, verteilung and rueckblick for a set of systems, and of statistik
+// over two years of draws, byte for byte against the outputs kept in tests/companion/reference/
+// (one file per command, one section per call). QUINTOB2_WRITE_REFERENCE=1 writes the files anew from this build
+// instead of comparing; review the difference with git before committing it. The large systems are compared by
+// bench/analysis_reference.sh on the release build.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -83,6 +83,14 @@ class ReferenceDrive {
   Scenario s_;
 };
 
+// One call's output as the reference files keep it.
+std::string section(const TempDrive& drive, const std::vector<std::string>& args) {
+  const ToolResult r = runToolOn(drive, args);
+  return "=== " + joined(args) + "\n" + r.out + "--- status " + std::to_string(r.status) + "\n" + r.err;
+}
+
+void compareWithFile(const std::string& command, const std::string& all);
+
 // Every call of the command on every system against reference/COMMAND.txt.
 void compareWithKept(const std::string& command, const std::vector<std::vector<std::string>>& calls) {
   const ReferenceDrive drive;
@@ -92,9 +100,12 @@ void compareWithKept(const std::string& command, const std::vector<std::vector<s
       std::vector<std::string> args = {command};
       args.insert(args.end(), system.begin(), system.end());
       args.insert(args.end(), options.begin(), options.end());
-      const ToolResult r = runToolOn(drive.drive(), args);
-      all += "=== " + joined(args) + "\n" + r.out + "--- status " + std::to_string(r.status) + "\n" + r.err;
+      all += section(drive.drive(), args);
     }
+  compareWithFile(command, all);
+}
+
+void compareWithFile(const std::string& command, const std::string& all) {
   const fs::path file = kReferenceDir / (command + ".txt");
   if (writingReference()) {
     fs::create_directories(kReferenceDir);
@@ -117,5 +128,33 @@ void compareWithKept(const std::string& command, const std::vector<std::vector<s
 TEST(AnalysisReference, Garantie) { compareWithKept("garantie", kGarantie); }
 TEST(AnalysisReference, Verteilung) { compareWithKept("verteilung", kVerteilung); }
 TEST(AnalysisReference, Rueckblick) { compareWithKept("rueckblick", kRueckblick); }
+
+// statistik over the record's draws of 2024 and 2025 (both weekly draws, with their days and
+// Superzahlen), a past that stays as it is.
+TEST(AnalysisReference, Statistik) {
+  TempDrive drive;
+  drive.yearFiles(2026);
+  std::ifstream record(fs::path(QUINTOB2_SOURCE_DIR) / "dist" / "history" / "ziehungen-6aus49.csv");
+  std::string lines = "datum;ziehung;z1;z2;z3;z4;z5;z6;superzahl\n";
+  for (std::string line; std::getline(record, line);)
+    if (line.starts_with("2024-") || line.starts_with("2025-")) lines += line + "\n";
+  drive.file("archiv.csv", lines);
+  const ToolResult imported = runToolOn(drive, {"import", (drive.dir("") / "archiv.csv").string()});
+  ASSERT_EQ(imported.status, kDone) << imported.err;
+  const std::vector<std::vector<std::string>> calls = {
+      {"statistik"},
+      {"statistik", "--ziehung", "samstag", "--csv"},
+      {"statistik", "--ziehung", "mittwa", "--von", "01.06.2025", "--letzte", "20", "--paare", "3", "--drillinge", "3",
+       "--diagramm"},
+      {"statistik", "--von", "2025", "--tabelle", "klassen", "--csv"},
+      {"statistik", "--tabelle", "superzahl"},
+      {"statistik", "--tabelle", "test", "--csv"},
+      {"statistik", "--vorschlag", "10", "--regel", "lange-nicht"},
+      {"statistik", "--bis", "31.12.2024", "--vorschlag", "12"},
+  };
+  std::string all;
+  for (const auto& args : calls) all += section(drive, args);
+  compareWithFile("statistik", all);
+}
 
 }  // namespace
