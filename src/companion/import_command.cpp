@@ -10,6 +10,7 @@
 
 #include "companion/command_table.h"
 #include "companion/draw_texts.h"
+#include "companion/report_files.h"
 #include "companion/text_table.h"
 #include "core/history/draw_archive.h"
 #include "core/history/draw_dates.h"
@@ -80,14 +81,6 @@ std::string conflictText(const std::string& label, int year, const YearMerge& m)
   return {};
 }
 
-std::string lockRefusal(const DriveLock& lock, const fs::path& program, std::chrono::milliseconds waited) {
-  const std::string file = driveLockFile(program).string();
-  if (lock.failure.value() == EWOULDBLOCK)
-    return "Laufwerk gesperrt: " + file + " nach " + std::to_string(waited.count() / 1000) +
-           " s noch in Benutzung (Programm speichert gerade?)";
-  return "Sperrdatei " + file + ": " + reasonText(lock.failure);
-}
-
 std::string dayText(std::size_t dir, int year, int week) {
   const std::optional<DrawDay> day = drawDay(dir, year, week);
   return day ? " (" + germanDate(*day) + ")" : "";
@@ -127,7 +120,7 @@ Drive openDrive(ToolRun& run, const ImportOptions& options) {
   if (!options.showOnly) {
     drive.lock = lockDrive(drive.program, run.lockPatience);
     if (!drive.lock)
-      throw ToolFailure(lockRefusal(drive.lock, drive.program, run.lockPatience) + "; nichts übernommen");
+      throw ToolFailure(driveLockRefusal(drive.lock, drive.program, run.lockPatience) + "; nichts übernommen");
     removeTemporaries(run, drive.program);
   }
   std::error_code failure;

@@ -50,6 +50,13 @@ offers "archive " schein --pdf arch
 offers "archive " garantie --reihen arch
 offers "beide " schein --tage b
 offers "" gibtsnicht ""
+offers "haeufig " statistik --regel h
+offers "drillinge " statistik --tabelle d
+offers "alle " statistik --ziehung a
+offers "" rueckblick --ziehung a
+offers "archiv " export --form a
+offers "probe zweite " verkuerzen --garantie "3 wenn 4" --speichern ""
+offers "probe " verkuerzen --ergaenzen pr
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -3,6 +3,9 @@
 
 #include "core/systems/row_file.h"
 
+#include "../../../fuzz/row_file_invariants.h"
+#include "support/fuzz_corpus.h"
+
 #include <sstream>
 
 using namespace core;
@@ -87,6 +90,13 @@ TEST(RowFile, StreamedRowsAsReadFromText) {
   EXPECT_TRUE(streamed.rows.empty());
   EXPECT_EQ(streamed.rowCount, 3u);
   EXPECT_EQ(rows, readRowFile(text).rows);
+}
+
+// The fuzzer's seed corpus, read as files: every one holds to the fuzzer's checks.
+TEST(RowFileCorpus, EverySeedReadsToConsistentRows) {
+  const std::vector<CorpusSeed> seeds = fuzzCorpus("row_file");
+  ASSERT_GE(seeds.size(), 5u);
+  for (const CorpusSeed& seed : seeds) EXPECT_EQ(rowFileReadingFault(seed.bytes), "") << seed.name;
 }
 
 }  // namespace
