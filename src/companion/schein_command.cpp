@@ -1,4 +1,5 @@
 // schein: a system's rows laid out on Lottoscheine, as text, as a PDF or as PNG pictures.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 

@@ -79,6 +79,9 @@ SlipResult slipsOf(const SystemChoice& choice, const SlipRequest& request, ToolR
     if (!fullOf || fullOf->size() < kSmallestSystemSlip || fullOf->size() > kLargestSystemSlip)
       throw ToolError("--systemschein: das System ist kein Vollsystem aus 7 bis 16 Zahlen (System 007 bis 016)");
     doc.systemSlip = planSystemSlip(*fullOf, request.terms);
+    if (!rows.empty() && rows.size() > doc.systemSlip->rows)
+      result.notes.push_back(counted(rows.size() - doc.systemSlip->rows, "Reihe steht", "Reihen stehen") +
+                             " doppelt im System; der Systemschein spielt jede Reihe einmal");
   } else {
     if (rows.empty()) rows = rowsOf(system);
     doc.normal = planNormalSlips(rows, request.terms, request.dropDuplicates);
