@@ -265,6 +265,7 @@ TEST(Schein, TextIsAsKept) {
       if (i != left) row[k++] = seven[i];
     system7.push_back(row);
   }
+  system7.push_back(system7[3]);  // one row twice: named, played once
   writeRows(s.drive.root() / "system7.txt", system7);
   const std::vector<std::vector<std::string>> calls = {
       {"voll"},

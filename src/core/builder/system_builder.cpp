@@ -349,12 +349,17 @@ struct Worker {
     std::optional<Design> best = designFor(v, k, t, m);
     auto above = [&] { return !best || best->rows.size() > target; };
     // First the composition built without a search, then one with searched parts where their
-    // published sizes promise fewer rows.
+    // published sizes promise fewer rows than the best so far and than the search over all the
+    // numbers aims at (where that has a published size).
+    const auto published = publishedSize(v, k, t, m);
+    const bool wholeAims = published && quickSearch(v, k, t, m);
     Planner planner(k, t);
     for (const bool bySearch : {false, true}) {
       if (!above() || stopped()) break;
       const auto plan = planner.composition(v, m, bySearch);
-      if (!plan || (best && static_cast<std::size_t>(plan->rows) >= best->rows.size())) continue;
+      if (!plan || (best && static_cast<std::size_t>(plan->rows) >= best->rows.size()) ||
+          (bySearch && wholeAims && plan->rows >= published->rows))
+        continue;
       Design composed = build(*plan);
       if (!best || composed.rows.size() < best->rows.size()) best = std::move(composed);
     }
