@@ -30,8 +30,11 @@ extern "C" void endOnInterrupt(int signal) {
   std::raise(signal);
 }
 
+// The terminal echoes Ctrl-C as "^C" after the line before the handler runs.
+constexpr std::size_t kEchoedInterrupt = 2;
+
 void setClearing(std::size_t width) {
-  width = std::min(width, kMostCleared);
+  width = std::min(width + kEchoedInterrupt, kMostCleared);
   clearing[0] = '\r';
   std::memset(clearing.data() + 1, ' ', width);
   clearing[width + 1] = '\r';
