@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "companion/command_table.h"
-#include "companion/money.h"
+#include "companion/money_texts.h"
 #include "companion/pager.h"
 #include "companion/progress.h"
 #include "companion/slip_document.h"
@@ -47,14 +47,16 @@ Cents priceOf(const ScheinOptions& o, const ToolRun& run) {
     if (!today) throw ToolError("kein Preis je Reihe für heute bekannt: bitte --preis angeben");
     return static_cast<Cents>(*today);
   }
-  return centsOf(o.price, "--preis", false);
+  const Quota price = centsOf(o.price, "--preis");
+  if (price == 0) throw ToolError("--preis: eine Reihe kostet mehr als 0,00 €");
+  return static_cast<Cents>(price);
 }
 
 SlipRequest requestOf(const ScheinOptions& o, const ToolRun& run) {
   if (o.weeks < kFewestWeeks || o.weeks > kMostWeeks)
     throw ToolError("--wochen: " + std::to_string(o.weeks) + " liegt nicht in 1...8");
   SlipRequest request;
-  request.terms = {drawDaysOf(o.days), o.weeks, priceOf(o, run), centsOf(o.fee, "--gebuehr", true)};
+  request.terms = {drawDaysOf(o.days), o.weeks, priceOf(o, run), static_cast<Cents>(centsOf(o.fee, "--gebuehr"))};
   request.dropDuplicates = o.dropDuplicates;
   request.systemSlip = o.systemSlip;
   return request;

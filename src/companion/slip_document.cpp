@@ -4,7 +4,7 @@
 
 #include "companion/draw_texts.h"
 #include "companion/guarantee_table.h"
-#include "companion/money.h"
+#include "companion/money_texts.h"
 #include "core/systems/system_analysis.h"
 
 using namespace core;
@@ -12,6 +12,8 @@ using namespace core;
 namespace companion {
 
 namespace {
+
+std::string euros(Cents cents) { return euroText(static_cast<Quota>(cents)); }
 
 const char* daysName(DrawDays days) {
   switch (days) {
@@ -24,9 +26,9 @@ const char* daysName(DrawDays days) {
 
 std::string stakeText(std::uint64_t rows, const SlipTerms& terms) {
   const int draws = drawsOf(terms);
-  return counted(rows, "Reihe", "Reihen") + " × " + euroText(terms.pricePerRow) + " × " +
+  return counted(rows, "Reihe", "Reihen") + " × " + euros(terms.pricePerRow) + " × " +
          counted(static_cast<std::uint64_t>(draws), "Ziehung", "Ziehungen") + " = " +
-         euroText(static_cast<Cents>(rows) * terms.pricePerRow * static_cast<Cents>(draws));
+         euros(static_cast<Cents>(rows) * terms.pricePerRow * static_cast<Cents>(draws));
 }
 
 // Where a row of the system stands on the Scheine: "Schein 2, Feld 5" (empty when left out).
@@ -122,7 +124,7 @@ std::string pageStakeText(const SlipDocument& doc, std::size_t page) {
     text += stakeText(slip.fields.size(), t);
     total = slip.stake;
   }
-  if (t.feePerSlip != 0) text += " + Gebühr " + euroText(t.feePerSlip) + " = " + euroText(total);
+  if (t.feePerSlip != 0) text += " + Gebühr " + euros(t.feePerSlip) + " = " + euros(total);
   return text;
 }
 
@@ -130,18 +132,18 @@ std::vector<std::string> totalLines(const SlipDocument& doc) {
   const SlipTerms& t = doc.terms;
   std::vector<std::string> lines;
   if (doc.systemSlip) {
-    lines.push_back("Gesamt: 1 Systemschein, " + drawsText(t) + ", " + euroText(doc.systemSlip->total));
+    lines.push_back("Gesamt: 1 Systemschein, " + drawsText(t) + ", " + euros(doc.systemSlip->total));
   } else {
     const SlipPlan& p = doc.normal;
     const int draws = drawsOf(t);
     std::string line = "Gesamt: " + counted(p.slips.size(), "Schein", "Scheine") + ", " +
-                       counted(p.rowsPlayed, "Reihe", "Reihen") + " × " + euroText(t.pricePerRow) + " × " +
+                       counted(p.rowsPlayed, "Reihe", "Reihen") + " × " + euros(t.pricePerRow) + " × " +
                        counted(static_cast<std::uint64_t>(draws), "Ziehung", "Ziehungen");
-    if (t.feePerSlip != 0) line += " + " + std::to_string(p.slips.size()) + " × " + euroText(t.feePerSlip);
-    lines.push_back(line + " = " + euroText(p.total));
+    if (t.feePerSlip != 0) line += " + " + std::to_string(p.slips.size()) + " × " + euros(t.feePerSlip);
+    lines.push_back(line + " = " + euros(p.total));
   }
-  lines.push_back("Preis je Reihe und Ziehung " + euroText(t.pricePerRow) + " (--preis), Gebühr je Schein " +
-                  (t.feePerSlip == 0 ? std::string("keine") : euroText(t.feePerSlip)) + " (--gebuehr)");
+  lines.push_back("Preis je Reihe und Ziehung " + euros(t.pricePerRow) + " (--preis), Gebühr je Schein " +
+                  (t.feePerSlip == 0 ? std::string("keine") : euros(t.feePerSlip)) + " (--gebuehr)");
   return lines;
 }
 
