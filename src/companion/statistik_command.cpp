@@ -10,6 +10,7 @@
 #include "companion/command_table.h"
 #include "companion/draw_span.h"
 #include "companion/draw_texts.h"
+#include "companion/popularity_table.h"
 #include "companion/stored_years.h"
 #include "companion/text_table.h"
 #include "core/base/input_quote.h"
@@ -41,6 +42,7 @@ struct StatistikOptions {
   bool csv = false;
   std::optional<int> propose;
   std::string rule;
+  std::string row;  // --reihe with --tabelle beliebtheit
 };
 
 // A short piece of typed input for a message, in quotes.
@@ -268,17 +270,23 @@ std::vector<Bar> absenceBars(const NumberStatistics& s) {
   return bars;
 }
 
-const std::vector<std::string> kTables = {"zahlen", "paare", "drillinge", "klassen", "superzahl", "test"};
+const std::vector<std::string> kTables = {"zahlen",    "paare", "drillinge",  "klassen",
+                                          "superzahl", "test",  "beliebtheit"};
 
 void showStatistics(ToolRun& run, const StatistikOptions& o) {
   const std::string table = o.table.empty() && o.csv ? "zahlen" : o.table;
   if (!table.empty() && std::find(kTables.begin(), kTables.end(), table) == kTables.end())
     throw ToolError("--tabelle: " + quoted(table) +
-                    " gibt es nicht (zahlen, paare, drillinge, klassen, superzahl, test)");
+                    " gibt es nicht (zahlen, paare, drillinge, klassen, superzahl, test, beliebtheit)");
   if (o.pairs < 0 || o.triples < 0)
     throw ToolError(std::string(o.pairs < 0 ? "--paare" : "--drillinge") + ": mindestens 0");
   if (o.csv && o.chart) throw ToolError("--diagramm gilt nicht mit --csv");
+  if (!o.row.empty() && table != "beliebtheit") throw ToolError("--reihe gilt nur mit --tabelle beliebtheit");
   const Report r = countDraws(run, o);
+  if (table == "beliebtheit") {
+    showPopularity(run, r.selection.draws, o.row, o.csv, "Statistik " + o.drawType + ": " + spanText(r));
+    return;
+  }
   const NumberStatistics& stats = r.stats;
   const UniformityTest test = uniformityTestOf(stats);
 
@@ -393,6 +401,7 @@ void declareStatistik(CLI::App& command, ToolRun& run) {
   addCsvFlag(command, o->csv);
   command.add_option("--vorschlag", o->propose, "N Systemzahlen (8 bis 49) vorschlagen")->option_text("N");
   command.add_option("--regel", o->rule, "haeufig, selten, lange-nicht (Standard haeufig)")->option_text("REGEL");
+  command.add_option("--reihe", o->row, "die erwartete Quote dieser Reihe (beliebtheit)")->option_text("Z1,...,Z6");
   command.footer(
       "Zählt die Zahlen der gespeicherten Ziehungen (so weit das Programm die Jahresdateien liest) einer "
       "Ziehungsart oder aller, in der Reihenfolge, in der sie gezogen wurden: je Zahl wie oft und wann "
@@ -406,7 +415,11 @@ void declareStatistik(CLI::App& command, ToolRun& run) {
       "--vorschlag 12) weitergegeben werden kann. Jede "
       "Ziehung ist von den früheren unabhängig: keine Zahl wird durch ihre Vergangenheit wahrscheinlicher. "
       "Die Tabellen für --tabelle und --csv (;, eine Kopfzeile): zahlen, paare, drillinge, klassen, "
-      "superzahl, test; --paare 0 und --drillinge 0 lassen diese weg. Eine Ziehung mit einer Zahl doppelt "
+      "superzahl, test; --paare 0 und --drillinge 0 lassen diese weg. --tabelle beliebtheit (nur auf "
+      "Wunsch) schätzt aus den Quoten der Klassen 3 bis 5 seit 2002, welche Zahlen die anderen Spieler "
+      "bevorzugen, je Zahl mit ihrem Standardfehler, und mit --reihe die erwartete Quote einer Reihe neben "
+      "der einer durchschnittlichen: das ändert, was ein Gewinn auszahlt, nicht seine Chance. Eine Ziehung mit einer "
+      "Zahl doppelt "
       "zählt nicht und wird genannt (Status 1). Schreibt nichts.");
   command.callback([&run, o] {
     if (!o->rule.empty() && !o->propose) throw ToolError("--regel gilt nur mit --vorschlag");

@@ -339,6 +339,9 @@ TEST(Statistik, WrongUseIsOneLineAndADrawWithANumberTwiceIsNamed) {
       {{"--vorschlag", "8", "--regel", "heiss"}, "--regel: \"heiss\" gibt es nicht (haeufig, selten oder lange-nicht)"},
       {{"--regel", "selten"}, "--regel gilt nur mit --vorschlag"},
       {{"--vorschlag", "8", "--csv"}, "--vorschlag gibt nur die Zahlen aus"},
+      {{"--reihe", "1,2,3,4,5,6"}, "--reihe gilt nur mit --tabelle beliebtheit"},
+      {{"--tabelle", "beliebtheit"}, "--tabelle beliebtheit: zu wenige Ziehungen seit 2002 mit Quoten"},
+      {{"--tabelle", "beliebtheit", "--reihe", "1,2,3"}, "--reihe: \"1,2,3\" sind nicht sechs verschiedene Zahlen"},
   };
   for (const auto& [args, message] : cases) {
     std::vector<std::string> all = {"statistik"};
