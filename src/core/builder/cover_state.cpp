@@ -7,6 +7,21 @@ namespace core {
 
 namespace {
 
+// For n items and r = 0-7, the r-subsets of the positions 0..n-1 as bit masks.
+struct PositionPicks {
+  std::array<std::array<std::vector<std::uint8_t>, kMostSetSize + 1>, kMostSetSize + 1> picks;
+  PositionPicks() {
+    for (int n = 0; n <= kMostSetSize; ++n)
+      for (unsigned pick = 0; pick < (1u << n); ++pick)
+        picks[static_cast<std::size_t>(n)][static_cast<std::size_t>(bitCount(pick))].push_back(
+            static_cast<std::uint8_t>(pick));
+  }
+  const std::vector<std::uint8_t>& of(int n, int r) const {
+    return picks[static_cast<std::size_t>(n)][static_cast<std::size_t>(r)];
+  }
+};
+const PositionPicks kPicks;
+
 constexpr std::uint64_t kMostSupersetEntries = 48'000'000;  // the table of m-sets through each t-set
 
 // Calls f with each `size`-subset of the ascending `items` (n of them), ascending.
@@ -129,12 +144,21 @@ std::uint64_t CoverState::removalCost(std::size_t from, std::size_t count) {
 // The t-subsets of a row (those holding `through` when it is not -1), by rank.
 template <class F>
 void CoverState::forEachTSet(RowBits row, int through, F&& f) const {
+  RowBits rest = row, base = 0;
+  int size = p_.t;
+  if (through >= 0) {
+    base = RowBits{1} << through;
+    rest &= ~base;
+    --size;
+  }
   IndexSet items{};
-  const int n = elementsOf(row, items);
-  forEachCombination(items.data(), n, p_.t, [&](const IndexSet& q) {
-    if (through < 0 || std::find(q.begin(), q.begin() + p_.t, through) != q.begin() + p_.t)
-      f(static_cast<std::uint32_t>(colexRank(q, p_.t)));
-  });
+  const int n = elementsOf(rest, items);
+  for (const std::uint8_t pick : kPicks.of(n, size)) {
+    RowBits set = base;
+    for (unsigned b = pick; b != 0; b &= b - 1)
+      set |= RowBits{1} << items[static_cast<std::size_t>(std::countr_zero(b))];
+    f(static_cast<std::uint32_t>(colexRank(set)));
+  }
 }
 
 void CoverState::tUp(std::uint32_t q) {

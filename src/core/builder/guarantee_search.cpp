@@ -68,15 +68,15 @@ class Annealer {
   // out and one of the hole's in; kept when it opens no more holes than the temperature allows.
   void step(double temperature) {
     const RowBits hole = state_.holeMask(static_cast<std::size_t>(randomBelow(random_, state_.holeCount())));
-    std::size_t chosen = 0;
     int most = -1;
-    std::uint64_t ties = 0;
+    ties_.clear();
     for (std::size_t i = s_.fixed.size(); i < state_.rowCount(); ++i) {
-      const int meet = std::popcount(state_.row(i) & hole);
-      if (meet > most) most = meet, ties = 0;
-      if (meet == most && randomBelow(random_, ++ties) == 0) chosen = i;
+      const int meet = bitCount(state_.row(i) & hole);
+      if (meet > most) most = meet, ties_.clear();
+      if (meet == most) ties_.push_back(i);
     }
     if (most < 0) return;
+    const std::size_t chosen = ties_[static_cast<std::size_t>(randomBelow(random_, ties_.size()))];
     const RowBits row = state_.row(chosen);
     const int out = randomBit(random_, row & ~hole), in = randomBit(random_, hole & ~row);
     const auto before = static_cast<double>(state_.holeCount());
@@ -110,6 +110,7 @@ class Annealer {
   SharedSearch& s_;
   CoverState state_;
   SearchRandom random_;
+  std::vector<std::size_t> ties_;  // the rows meeting the hole in the most numbers
 };
 
 CyclicGroup groupOf(SearchKind kind, int v) {
@@ -118,7 +119,7 @@ CyclicGroup groupOf(SearchKind kind, int v) {
 
 void runSearch(SharedSearch& shared, SearchKind kind, int thread, std::uint64_t seed) {
   constexpr int kKinds = 4;
-  constexpr std::array<SearchKind, kKinds> kMix = {SearchKind::annealing, SearchKind::orbitsFixingOne, SearchKind::tabu,
+  constexpr std::array<SearchKind, kKinds> kMix = {SearchKind::tabu, SearchKind::orbitsFixingOne, SearchKind::annealing,
                                                    SearchKind::orbitsOfAll};
   if (kind == SearchKind::mix) kind = kMix[static_cast<std::size_t>(thread % kKinds)];
   switch (kind) {

@@ -35,9 +35,9 @@ struct SearchProgress {
   std::atomic<long long> holes{-1};                            // holes of the system tried now
 };
 
-// Which searches run. The mix gives thread i, by i mod 4: the annealing, the orbit search
-// under the cycle of all numbers but the last, the tabu search, the orbit search under the
-// cycle of all numbers; one thread runs the annealing alone. The others run that search on
+// Which searches run. The mix gives thread i, by i mod 4: the tabu search, the orbit search
+// under the cycle of all numbers but the last, the annealing, the orbit search under the
+// cycle of all numbers; one thread runs the tabu search alone. The others run that search on
 // every thread (for tests and measurements).
 enum class SearchKind { mix, annealing, tabu, orbitsFixingOne, orbitsOfAll };
 

@@ -119,10 +119,13 @@ class OrbitWalker {
   }
 
   // Cheapest orbits out until the system is smaller than the best one found; false when no
-  // orbit is left to move or the search is over.
+  // orbit is left to move, one fewer would be too few, or the search is over.
   bool dropBelowBest() {
     while (static_cast<int>(state_.rowCount()) >= s_.bestCount || state_.holeCount() == 0) {
       if (reps_.empty() || s_.finished || s_.pastTime()) return false;
+      // One orbit fewer would go below the size the search ends at (a lower bound or the
+      // best published size): the rows are left to the searches row by row.
+      if (static_cast<int>(state_.rowCount()) - n_ < s_.limits.target) return false;
       std::size_t cheapest = 0;
       std::uint64_t least = 0;
       for (std::size_t i = 0; i < reps_.size(); ++i) {
@@ -147,7 +150,7 @@ class OrbitWalker {
   RowBits rowThrough(RowBits hole) {
     RowBits row = 0;
     for (int placed = 0; placed < s_.p.t; ++placed) row |= RowBits{1} << randomBit(random_, hole & ~row);
-    while (std::popcount(row) < s_.p.k) row |= RowBits{1} << randomBit(random_, allIndices(s_.p.v) & ~row);
+    while (bitCount(row) < s_.p.k) row |= RowBits{1} << randomBit(random_, allIndices(s_.p.v) & ~row);
     return row;
   }
 
@@ -160,7 +163,7 @@ class OrbitWalker {
     for (std::size_t i = 0; i < reps_.size(); ++i) {
       for (int by = 0; by < n_; ++by) {
         const RowBits row = state_.row(first(i) + static_cast<std::size_t>(by));
-        if (std::popcount(row & hole) != t - 1) continue;
+        if (bitCount(row & hole) != t - 1) continue;
         for (RowBits outs = row & ~hole; outs != 0; outs &= outs - 1) {
           const int out = shifted(std::countr_zero(outs), n_ - by);
           for (RowBits ins = hole & ~row; ins != 0; ins &= ins - 1) {

@@ -40,7 +40,7 @@ std::uint64_t randomBelow(SearchRandom& random, std::uint64_t n) {
 }
 
 int randomBit(SearchRandom& random, RowBits mask) {
-  std::uint64_t skip = randomBelow(random, static_cast<std::uint64_t>(std::popcount(mask)));
+  std::uint64_t skip = randomBelow(random, static_cast<std::uint64_t>(bitCount(mask)));
   for (; skip > 0; --skip) mask &= mask - 1;
   return std::countr_zero(mask);
 }
@@ -53,7 +53,7 @@ RowBits candidateFor(const CoverProblem& p, RowBits hole, SearchRandom& random) 
     row |= RowBits{1} << x;
   }
   const RowBits all = allIndices(p.v);
-  while (std::popcount(row) < p.k) row |= RowBits{1} << randomBit(random, all & ~row);
+  while (bitCount(row) < p.k) row |= RowBits{1} << randomBit(random, all & ~row);
   return row;
 }
 

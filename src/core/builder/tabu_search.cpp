@@ -9,9 +9,10 @@ namespace core {
 namespace {
 
 constexpr int kWholeRowTries = 4;  // rows offered a replacement through the hole per step
-constexpr std::uint64_t kShortestTenure = 2;
-constexpr std::uint64_t kRowsPerTenureStep = 8;  // the bar lasts one step per this many rows ...
-constexpr std::uint64_t kTenureSpread = 3;       // ... and up to this many more, at random
+// A changed row stays barred for two or three steps, at random: longer bars (one step more for
+// every eight rows) ended ten rows higher on 20 numbers 3 wenn 3.
+constexpr std::uint64_t kTenure = 2;
+constexpr std::uint64_t kTenureSpread = 1;
 
 struct Move {
   std::size_t row = 0;
@@ -57,7 +58,6 @@ class TabuWalker {
     fewestHoles_ = state_.holeCount();
     changedAt_.assign(state_.rowCount(), 0);
     clock_ = 0;
-    tenure_ = kShortestTenure + (state_.rowCount() - s_.fixed.size()) / kRowsPerTenureStep;
   }
 
   bool barred(std::size_t row) const { return changedAt_[row] != 0 && clock_ < changedAt_[row]; }
@@ -70,7 +70,7 @@ class TabuWalker {
     const std::size_t first = s_.fixed.size(), rows = state_.rowCount();
     for (std::size_t i = first; i < rows; ++i) {
       const RowBits row = state_.row(i);
-      if (std::popcount(row & hole) != t - 1) continue;
+      if (bitCount(row & hole) != t - 1) continue;
       const bool isBarred = barred(i);
       for (RowBits outs = row & ~hole; outs != 0; outs &= outs - 1) {
         const int out = std::countr_zero(outs);
@@ -87,7 +87,7 @@ class TabuWalker {
     for (int n = 0; n < kWholeRowTries && rows > first; ++n) {
       const std::size_t i = first + static_cast<std::size_t>(randomBelow(random_, rows - first));
       const RowBits row = state_.row(i);
-      if (std::popcount(row & hole) >= t - 1) continue;
+      if (bitCount(row & hole) >= t - 1) continue;
       RowBits replacement = 0, from = hole;
       for (int placed = 0; placed < t; ++placed) {
         const int x = randomBit(random_, from);
@@ -95,14 +95,13 @@ class TabuWalker {
         replacement |= RowBits{1} << x;
       }
       RowBits rest = row & ~hole;
-      while (std::popcount(replacement) < s_.p.k && rest != 0) {
+      while (bitCount(replacement) < s_.p.k && rest != 0) {
         const int x = randomBit(random_, rest);
         rest &= ~(RowBits{1} << x);
         replacement |= RowBits{1} << x;
       }
       const RowBits others = allIndices(s_.p.v) & ~hole & ~replacement;
-      while (std::popcount(replacement) < s_.p.k)
-        replacement |= RowBits{1} << randomBit(random_, others & ~replacement);
+      while (bitCount(replacement) < s_.p.k) replacement |= RowBits{1} << randomBit(random_, others & ~replacement);
       state_.replaceRow(i, replacement);
       const std::uint64_t holes = state_.holeCount();
       state_.replaceRow(i, row);
@@ -114,7 +113,7 @@ class TabuWalker {
       state_.swapNumber(move.row, move.out, move.in);
     else
       state_.replaceRow(move.row, move.replacement);
-    changedAt_[move.row] = clock_ + tenure_ + randomBelow(random_, kTenureSpread + 1);
+    changedAt_[move.row] = clock_ + kTenure + randomBelow(random_, kTenureSpread + 1);
     fewestHoles_ = std::min(fewestHoles_, state_.holeCount());
   }
 
@@ -122,7 +121,7 @@ class TabuWalker {
   CoverState state_;
   SearchRandom random_;
   std::vector<std::uint64_t> changedAt_;  // per row: the step until which it is barred (0: never changed)
-  std::uint64_t clock_ = 0, tenure_ = kShortestTenure;
+  std::uint64_t clock_ = 0;
   std::uint64_t fewestHoles_ = 0;  // at this size
 };
 

@@ -216,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Compositions,
                          });
 
 // Parts chosen by the dynamic programme where nothing is known for all the numbers: two searched
-// parts, and with two Bankzahlen a part of one row beside a searched one. The whole proven by
-// brute force.
+// parts, without and with two Bankzahlen (where the tabu search now beats a part of one row
+// beside a searched one, 14 numbers: 12 rows against 15). The whole proven by brute force.
 TEST(SystemBuilder, ComposesPartsWhereThePigeonholeProvesIt) {
   struct Case {
     int v, t, m;
@@ -226,7 +226,7 @@ TEST(SystemBuilder, ComposesPartsWhereThePigeonholeProvesIt) {
   };
   const Case cases[] = {
       {26, 3, 5, {}, "Zerlegung 12 + 14 Zahlen: 3 wenn 3 (lokale Suche"},
-      {14, 3, 5, {1, 2}, "Zerlegung 4 + 8 Zahlen: 3 wenn 3 (eine Reihe, 1 Reihe) und 3 wenn 3 (lokale Suche"},
+      {18, 3, 5, {1, 2}, "Zerlegung 8 + 8 Zahlen: 3 wenn 3 (lokale Suche"},
   };
   for (const Case& c : cases) {
     const std::vector<int> numbers = range(1, c.v);

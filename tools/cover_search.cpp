@@ -1,0 +1,69 @@
+// The builder's searches run on their own, for the designs stored as tables: finds rows of k
+// numbers over the indices 0..v-1 that give "t wenn m" and prints them, one row a line, the
+// indices separated by blanks; the size and the settings go to stderr.
+//   cover_search V T M [SECONDS [THREADS [SEED [KIND [K]]]]]
+// KIND: mix (the builder's own), annealing, tabu, orbits-fixing-one, orbits-of-all. Built with
+// the benchmarks (make bench): build/bench/tools/cover_search. A stored table names the line
+// that found it; with one thread and a step budget instead of a time (SECONDS negative: -steps)
+// the rows are the same on every run.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/builder/guarantee_search.h"
+
+using namespace core;
+
+namespace {
+
+bool kindOf(const char* name, SearchKind& kind) {
+  const struct {
+    const char* name;
+    SearchKind kind;
+  } kinds[] = {{"mix", SearchKind::mix},
+               {"annealing", SearchKind::annealing},
+               {"tabu", SearchKind::tabu},
+               {"orbits-fixing-one", SearchKind::orbitsFixingOne},
+               {"orbits-of-all", SearchKind::orbitsOfAll}};
+  for (const auto& k : kinds)
+    if (std::strcmp(k.name, name) == 0) return kind = k.kind, true;
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s V T M [SECONDS|-STEPS [THREADS [SEED [KIND [K]]]]]\n", argv[0]);
+    return 2;
+  }
+  CoverProblem problem{std::atoi(argv[1]), argc > 8 ? std::atoi(argv[8]) : 6, std::atoi(argv[2]), std::atoi(argv[3])};
+  const double budget = argc > 4 ? std::atof(argv[4]) : 60;
+  const int threads = argc > 5 ? std::atoi(argv[5]) : 1;
+  const std::uint64_t seed = argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1;
+  SearchKind kind = SearchKind::mix;
+  if (!coverSearchFits(problem) || threads < 1 || (argc > 7 && !kindOf(argv[7], kind))) {
+    std::fprintf(stderr, "%s: no such search\n", argv[0]);
+    return 2;
+  }
+  SearchLimits limits;
+  if (budget < 0)
+    limits.steps = static_cast<std::uint64_t>(-budget);
+  else
+    limits.deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(budget));
+  SearchProgress progress;
+  const std::vector<RowBits> rows = searchCover(problem, {}, threads, seed, limits, progress, kind);
+  for (RowBits row : rows) {
+    std::string line;
+    for (int i = 0; i < problem.v; ++i)
+      if (row >> i & 1) line += (line.empty() ? "" : " ") + std::to_string(i);
+    std::printf("%s\n", line.c_str());
+  }
+  std::fprintf(stderr, "%zu rows, %llu holes: v=%d k=%d t=%d m=%d budget=%g threads=%d seed=%llu\n", rows.size(),
+               static_cast<unsigned long long>(coverHoles(problem, rows)), problem.v, problem.k, problem.t, problem.m,
+               budget, threads, static_cast<unsigned long long>(seed));
+  return 0;
+}
