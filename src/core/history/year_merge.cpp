@@ -47,8 +47,7 @@ YearMerge mergeYear(std::string_view fileBytes, const std::map<int, Draw>& archi
   for (const auto& [week, given] : archive) {
     const Draw& draw = given;  // a structured binding cannot be captured in C++20
     if (week <= inFile && sameNumbers(draws[static_cast<std::size_t>(week - 1)], draw)) continue;
-    const Draw& wanted = draw;  // a lambda of clang 14 cannot capture a structured binding
-    auto at = std::find_if(draws.begin(), draws.end(), [&](const Draw& held) { return sameNumbers(held, wanted); });
+    auto at = std::find_if(draws.begin(), draws.end(), [&](const Draw& held) { return sameNumbers(held, draw); });
     if (at == draws.end()) continue;
     m.week = week;
     m.fileWeek = static_cast<int>(at - draws.begin()) + 1;
