@@ -49,7 +49,7 @@ YearMerge mergeYear(std::string_view fileBytes, const std::map<int, Draw>& archi
   // in its own week.)
   for (const auto& [week, given] : archive) {
     const Draw& draw = given;  // a structured binding cannot be captured in C++20
-    if (week >= inFile) continue;
+    if (week >= inFile || sameNumbers(draws[static_cast<std::size_t>(week - 1)], draw)) continue;
     auto at =
         std::find_if(draws.begin() + week, draws.end(), [&](const Draw& held) { return sameNumbers(held, draw); });
     if (at == draws.end()) continue;
