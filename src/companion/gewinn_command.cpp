@@ -10,10 +10,8 @@
 #include "companion/draw_texts.h"
 #include "companion/money_texts.h"
 #include "companion/progress.h"
-#include "companion/stored_years.h"
 #include "companion/system_choice.h"
 #include "companion/text_table.h"
-#include "core/base/input_quote.h"
 #include "core/history/prize_classes.h"
 #include "core/history/winnings.h"
 

@@ -6,12 +6,9 @@
 #include "companion/command_table.h"
 #include "companion/draw_span.h"
 #include "companion/draw_texts.h"
-#include "companion/stored_years.h"
 #include "companion/system_choice.h"
 #include "companion/text_table.h"
-#include "core/base/input_quote.h"
 #include "core/history/draw_calendar.h"
-#include "core/history/draw_directories.h"
 #include "core/history/prize_classes.h"
 #include "core/systems/system_analysis.h"
 
