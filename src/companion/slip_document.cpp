@@ -13,6 +13,9 @@ namespace companion {
 
 namespace {
 
+constexpr const char* kNoSystemSlip =
+    "--systemschein: das System ist kein Vollsystem aus 7 bis 16 Zahlen (System 007 bis 016)";
+
 std::string euros(Cents cents) { return euroText(static_cast<Quota>(cents)); }
 
 const char* daysName(DrawDays days) {
@@ -62,7 +65,10 @@ SlipResult slipsOf(const SystemChoice& choice, const SlipRequest& request, ToolR
   const ChosenSystem system = loadSystem(choice, run.driveC);
   const std::uint64_t mostRows = kMostSlips * kFieldsPerSlip;
   const bool smallFullSystem = system.fullSystemOf && system.fullSystemOf->size() <= kLargestSystemSlip;
-  if (system.rowCount > mostRows && !(request.systemSlip && smallFullSystem))
+  // System 016 is the largest Systemschein and far below the rows of the most Normalscheine, so
+  // a system asked for as a Systemschein with more rows cannot be one.
+  if (request.systemSlip && !smallFullSystem && system.rowCount > mostRows) throw ToolError(kNoSystemSlip);
+  if (system.rowCount > mostRows && !request.systemSlip)
     throw ToolError("zu viele Reihen für Lottoscheine: " + counted(system.rowCount, "Reihe", "Reihen") + " wären " +
                     counted(slipsFor(system.rowCount), "Normalschein", "Normalscheine") + ", höchstens " +
                     groupedCount(kMostSlips) + " (" + groupedCount(mostRows) + " Reihen)");
@@ -79,7 +85,7 @@ SlipResult slipsOf(const SystemChoice& choice, const SlipRequest& request, ToolR
   }
   if (request.systemSlip) {
     if (!fullOf || fullOf->size() < kSmallestSystemSlip || fullOf->size() > kLargestSystemSlip)
-      throw ToolError("--systemschein: das System ist kein Vollsystem aus 7 bis 16 Zahlen (System 007 bis 016)");
+      throw ToolError(kNoSystemSlip);
     doc.systemSlip = planSystemSlip(*fullOf, request.terms);
     if (!rows.empty() && rows.size() > doc.systemSlip->rows)
       result.notes.push_back(counted(rows.size() - doc.systemSlip->rows, "Reihe steht", "Reihen stehen") +
