@@ -119,7 +119,7 @@ TextTable singleTable(const Result& r, bool csv) {
   t.header = {"Datum", "Jahr", "Nr", "Ziehung", "SZ", "ZZ", "Gewinne", "Betrag"};
   t.csvHeader = {"datum",      "jahr",    "nr",          "zahlen",       "superzahl",
                  "zusatzzahl", "gewinne", "betrag_euro", "einsatz_euro", "unbekannt"};
-  t.leftAligned = {true, false, false, true, false, false, true};
+  t.leftAligned = {true, false, false, true, false, false, true, false, true};
   if (!csv) t.header.push_back("Betrag unbekannt");
   for (std::size_t d = 0; d < r.draws.size(); ++d) {
     const StoredDraw& draw = r.draws[d];

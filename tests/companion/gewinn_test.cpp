@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "companion/text_table.h"
 #include "companion/tool_fixture.h"
 #include "core/history/draw_calendar.h"
 #include "core/history/draw_directories.h"
@@ -203,6 +204,18 @@ TEST(Gewinn, TheMoneyOfASmallSystemIsThatOfAPlainCountOfItsRowsAgainstEachDraw) 
                   "\n2013-05-04;2013;18;1 2 3 4 5 6;5;;1 × 6+SZ, 12 × 5+SZ, 15 × 4+SZ;86100.00;28.50;"
                   "1 × 6+SZ: Jackpot, Betrag unbekannt\n"))
       << single.out;
+  // As text the words of the amounts not known stand under their heading, from its left edge.
+  args.pop_back();
+  const ToolResult lines = runToolOn(drive, args);
+  const std::size_t heading = lines.out.find("Betrag unbekannt\n");
+  const std::size_t jackpot = lines.out.find("1 × 6+SZ: Jackpot, Betrag unbekannt\n");
+  ASSERT_NE(heading, std::string::npos) << lines.out;
+  ASSERT_NE(jackpot, std::string::npos) << lines.out;
+  const auto column = [&](std::size_t at) {
+    return textColumns(
+        std::string_view(lines.out).substr(lines.out.rfind('\n', at) + 1, at - lines.out.rfind('\n', at) - 1));
+  };
+  EXPECT_EQ(column(heading), column(jackpot)) << lines.out;
 }
 
 TEST(Gewinn, WrongUseIsOneLine) {
