@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "companion/command_table.h"
 #include "companion/draw_span.h"
@@ -30,6 +32,19 @@ struct KontrolleOptions {
   bool csv = false;
 };
 
+// " (an dem Tag: mittwa, --ziehung mittwa)": the other draw types that hold a draw on the day, so
+// that a player who checks a Wednesday without --ziehung learns which one to name.
+std::string otherTypesHeld(ToolRun& run, DrawType chosen, const DrawDay& day) {
+  std::vector<DrawType> others;
+  for (DrawType type : kDrawTypes)
+    if (type != chosen) others.push_back(type);
+  std::string names;
+  for (const StoredDraw& d : storedHistory(run, {others}).draws)
+    if (d.day && *d.day == day) names += (names.empty() ? "" : " oder ") + std::string(drawTypeName(d.type));
+  if (names.empty()) return "";
+  return " (an dem Tag: " + names + ", --ziehung " + names.substr(0, names.find(' ')) + ")";
+}
+
 // The latest stored draw of the type, or the one held on --datum.
 StoredDraw chosenDraw(ToolRun& run, const KontrolleOptions& o) {
   const DrawType type = drawTypeOption(o.drawType);
@@ -43,7 +58,8 @@ StoredDraw chosenDraw(ToolRun& run, const KontrolleOptions& o) {
   const auto held = std::find_if(stored.draws.begin(), stored.draws.end(),
                                  [&](const StoredDraw& d) { return d.day && *d.day == *on->day; });
   if (held == stored.draws.end())
-    throw ToolError("keine Ziehung " + o.drawType + " am " + germanDate(*on->day) + " gespeichert");
+    throw ToolError("keine Ziehung " + o.drawType + " am " + germanDate(*on->day) + " gespeichert" +
+                    otherTypesHeld(run, type, *on->day));
   return *held;
 }
 

@@ -266,6 +266,15 @@ TEST(Kontrolle, EachWinningRowWithItsClassAndAmount) {
   const ToolResult none = runToolOn(drive, {"kontrolle", "--zahlen", "1,2,3,4,5,6,7,8", "--datum", "05.05.2013"});
   EXPECT_EQ(none.status, kWrongUse);
   EXPECT_TRUE(has(none.err, "keine Ziehung samstag am 05.05.2013 gespeichert")) << none.err;
+
+  // A Wednesday checked without --ziehung: the message names the draw type held that day.
+  drive.file("mittwa/2021", drawRecord(Draw{1, 2, 3, 4, 5, 6}));
+  const std::string wednesday = germanDate(*drawDay(kMittwa, 2021, 1));
+  const ToolResult other = runToolOn(drive, {"kontrolle", "--zahlen", "1,2,3,4,5,6,7,8", "--datum", wednesday});
+  EXPECT_EQ(other.status, kWrongUse);
+  EXPECT_TRUE(
+      has(other.err, "keine Ziehung samstag am " + wednesday + " gespeichert (an dem Tag: mittwa, --ziehung mittwa)\n"))
+      << other.err;
 }
 
 }  // namespace
