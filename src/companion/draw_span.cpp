@@ -2,7 +2,8 @@
 
 #include <chrono>
 
-#include "companion/tool.h"
+#include "companion/stored_years.h"
+#include "companion/tool_errors.h"
 #include "core/base/input_quote.h"
 
 using namespace core;
@@ -42,6 +43,34 @@ DrawSpan spanOf(const std::string& fromText, const std::string& toText, std::opt
 std::string spanWords(const DrawSpan& span, const std::string& from, const std::string& to) {
   if (!span.from && !span.to) return "";
   return " von " + (span.from ? from : std::string("Anfang")) + " bis " + (span.to ? to : std::string("Ende"));
+}
+
+DrawType drawTypeOption(const std::string& name) {
+  const std::optional<DrawType> type = drawTypeNamed(name);
+  if (!type)
+    throw ToolError("--ziehung: \"" + quotedInput(name) + "\" ist keine Ziehungsart (samstag, mittwa oder mittwb)");
+  return *type;
+}
+
+void declareDrawTypeOption(CLI::App& command, std::string& drawType) {
+  command.add_option("--ziehung", drawType, "samstag, mittwa oder mittwb (Standard samstag)")->option_text("ART");
+}
+
+void declareOneTypeSpan(CLI::App& command, OneTypeSpan& span) {
+  declareDrawTypeOption(command, span.drawType);
+  command.add_option("--von", span.from, "ab diesem Jahr oder Tag (Standard: Anfang)")->option_text("JJJJ|TT.MM.JJJJ");
+  command.add_option("--bis", span.to, "bis zu diesem Jahr oder Tag (Standard: Ende)")->option_text("JJJJ|TT.MM.JJJJ");
+  command.add_option("--letzte", span.last, "davon nur die letzten N Ziehungen")->option_text("N");
+}
+
+StoredHistory spanDraws(ToolRun& run, const OneTypeSpan& o, std::string* words) {
+  const DrawType type = drawTypeOption(o.drawType);
+  const DrawSpan span = spanOf(o.from, o.to, o.last);
+  StoredHistory stored = storedHistory(run, {{type}});
+  selectSpan(stored, span);
+  reportProblems(run, stored, true);
+  if (words) *words = spanWords(span, o.from, o.to);
+  return stored;
 }
 
 }  // namespace companion

@@ -92,7 +92,7 @@ void declareExport(CLI::App& command, ToolRun& run) {
       "Zeile je Ziehung: ziehung;jahr;woche;z1;z2;z3;z4;z5;z6. Die Woche ist der Platz "
       "in der Jahresdatei (die Dateien kennen kein Datum). Mit --form archiv die Form der "
       "öffentlichen Aufzeichnung, nach Datum: datum;ziehung;z1;z2;z3;z4;z5;z6;superzahl, "
-      "nur die Ziehungen mit Datum (samstag, mittwa ab 6.12.2000), die Superzahl leer, wo "
+      "nur die Ziehungen mit Datum (samstag, mittwa und mittwb ab 4.6.1986), die Superzahl leer, wo "
       "sie nicht bekannt ist. import liest beide Formen wieder ein. Eine Zieldatei wird als Ganzes ersetzt, nie über "
       "einen symbolischen "
       "Link und nie in einem Ziehungsverzeichnis.");

@@ -10,10 +10,8 @@
 #include "companion/draw_texts.h"
 #include "companion/money_texts.h"
 #include "companion/progress.h"
-#include "companion/stored_years.h"
 #include "companion/system_choice.h"
 #include "companion/text_table.h"
-#include "core/base/input_quote.h"
 #include "core/history/prize_classes.h"
 #include "core/history/winnings.h"
 
@@ -28,9 +26,7 @@ constexpr std::size_t kLineColumns = 80;
 
 struct GewinnOptions {
   std::shared_ptr<SystemChoice> system;
-  std::string drawType = "samstag";
-  std::string from, to;
-  std::optional<int> last;
+  OneTypeSpan span;
   PlayerSuperzahl player;
   std::string fee;
   int best = kDefaultBest;
@@ -193,8 +189,8 @@ void printText(ToolRun& run, const GewinnOptions& o, const ChosenSystem& system,
                const std::optional<int>& superzahl, Quota fee) {
   const Totals t = totalsOf(r);
   run.out << "System: " << system.description << "\n";
-  run.out << wrappedText("Gewinn " + o.drawType + " " + dayText(r.draws.front()) + " bis " + dayText(r.draws.back()) +
-                             ": " + counted(r.draws.size(), "Ziehung", "Ziehungen") + ", " +
+  run.out << wrappedText("Gewinn " + o.span.drawType + " " + dayText(r.draws.front()) + " bis " +
+                             dayText(r.draws.back()) + ": " + counted(r.draws.size(), "Ziehung", "Ziehungen") + ", " +
                              counted(r.rows, "Reihe", "Reihen") + " je Ziehung" +
                              (superzahl ? ", Superzahl " + std::to_string(*superzahl) : ", ohne Superzahl"),
                          kLineColumns)
@@ -244,15 +240,9 @@ void printText(ToolRun& run, const GewinnOptions& o, const ChosenSystem& system,
 
 Result countWinnings(ToolRun& run, const GewinnOptions& o, const ChosenSystem& system,
                      const std::optional<int>& superzahl, Quota fee) {
-  const std::optional<DrawType> type = drawTypeNamed(o.drawType);
-  if (!type)
-    throw ToolError("--ziehung: \"" + quotedInput(o.drawType) +
-                    "\" ist keine Ziehungsart (samstag, mittwa oder mittwb)");
-  const DrawSpan span = spanOf(o.from, o.to, o.last);
-  StoredHistory stored = storedHistory(run, {{*type}});
-  selectSpan(stored, span);
-  reportProblems(run, stored, true);
-  if (stored.draws.empty()) throw ToolError("keine Ziehungen (" + o.drawType + ")" + spanWords(span, o.from, o.to));
+  std::string span;
+  StoredHistory stored = spanDraws(run, o.span, &span);
+  if (stored.draws.empty()) throw ToolError("keine Ziehungen (" + o.span.drawType + ")" + span);
   Result r;
   r.draws = std::move(stored.draws);
   WinningsCount count(r.draws, superzahl);
@@ -288,10 +278,7 @@ void showWinnings(ToolRun& run, const GewinnOptions& o) {
 void declareGewinn(CLI::App& command, ToolRun& run) {
   auto o = std::make_shared<GewinnOptions>();
   o->system = declareSystemChoice(command);
-  command.add_option("--ziehung", o->drawType, "samstag, mittwa oder mittwb (Standard samstag)")->option_text("ART");
-  command.add_option("--von", o->from, "ab diesem Jahr oder Tag (Standard: Anfang)")->option_text("JJJJ|TT.MM.JJJJ");
-  command.add_option("--bis", o->to, "bis zu diesem Jahr oder Tag (Standard: Ende)")->option_text("JJJJ|TT.MM.JJJJ");
-  command.add_option("--letzte", o->last, "davon nur die letzten N Ziehungen")->option_text("N");
+  declareOneTypeSpan(command, o->span);
   declarePlayerSuperzahl(command, o->player);
   command.add_option("--gebuehr", o->fee, "Gebühr je Ziehung in Euro zum Einsatz (Standard 0)")->option_text("EURO");
   command.add_option("--beste", o->best, "so viele beste Ziehungen zeigen (Standard 5)")->option_text("N");

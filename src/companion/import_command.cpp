@@ -234,6 +234,12 @@ void listChanges(YearImport& in, std::size_t dir, int year, std::string_view old
   }
 }
 
+// " würde"/" würden" before "ergänzt" when only showing.
+const char* would(const ImportOptions& options, int count) {
+  if (!options.showOnly) return "";
+  return count == 1 ? " würde" : " würden";
+}
+
 // One year: merged, written atomically, and what happened counted and named.
 void importYear(YearImport& in, std::size_t d, int year, const ArchiveYear& weeks, TypeSummary& summary) {
   const std::string label(kDrawDirectories[d].name);
@@ -290,8 +296,8 @@ void importYear(YearImport& in, std::size_t d, int year, const ArchiveYear& week
     }
   }
   if (superzahlen > 0)
-    in.run.out << where << ": " << counted(superzahlen, "Superzahl", "Superzahlen")
-               << (in.options.showOnly ? " würden ersetzt\n" : " ersetzt\n");
+    in.run.out << where << ": " << counted(superzahlen, "Superzahl", "Superzahlen") << would(in.options, superzahlen)
+               << " ersetzt\n";
   summary.added += merge.added;
   summary.replaced += merge.replaced;
   summary.left += merge.left;
@@ -299,12 +305,6 @@ void importYear(YearImport& in, std::size_t d, int year, const ArchiveYear& week
   if (merge.replaced > 0) dropStaleEntries(in, d, year, readDrawFile(old), contents);
   for (const auto& [week, entry] : dates.changed) in.drive.dates.entries[{d, year, week}] = entry;
   if (!dates.changed.empty()) in.drive.datesChanged = true;
-}
-
-// " würde"/" würden" before "ergänzt" when only showing.
-const char* would(const ImportOptions& options, int count) {
-  if (!options.showOnly) return "";
-  return count == 1 ? " würde" : " würden";
 }
 
 DrawArchive readArchive(const std::string& file, std::string_view bytes, DrawDay today) {
@@ -488,7 +488,7 @@ void declareImport(CLI::App& command, ToolRun& run) {
       "angehängt. Fehlt im Archiv eine Woche vor einer neuen, bleibt das Jahr, wie es ist. Eine "
       "abweichende Woche oder Superzahl ist ein Konflikt; --ersetzen ersetzt genau diese Wochen, "
       "alle anderen Ziehungen bleiben. Steht eine Ziehung des Archivs in der Datei in einer "
-      "anderen Woche (ihr Jahr beginnt früher als der Kalender), bleibt das Jahr auch mit "
+      "späteren Woche (ihr Jahr beginnt früher als der Kalender), bleibt das Jahr auch mit "
       "--ersetzen. Datum und Superzahl hält das Werkzeug in quintob2/ziehungsdaten.csv. "
       "Ein fehlerhafter Datensatz, ein Datum vor der ersten Ziehung oder nach heute, ein Jahr "
       "nach dem laufenden nennt seine Zeile, und nichts wird geschrieben.\n"

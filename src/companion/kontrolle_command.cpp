@@ -32,13 +32,10 @@ struct KontrolleOptions {
 
 // The latest stored draw of the type, or the one held on --datum.
 StoredDraw chosenDraw(ToolRun& run, const KontrolleOptions& o) {
-  const std::optional<DrawType> type = drawTypeNamed(o.drawType);
-  if (!type)
-    throw ToolError("--ziehung: \"" + quotedInput(o.drawType) +
-                    "\" ist keine Ziehungsart (samstag, mittwa oder mittwb)");
+  const DrawType type = drawTypeOption(o.drawType);
   const std::optional<DrawBound> on = boundOf(o.day, "--datum");
   if (on && !on->day) throw ToolError("--datum: \"" + quotedInput(o.day) + "\" ist kein Datum TT.MM.JJJJ");
-  StoredHistory stored = storedHistory(run, {{*type}});
+  StoredHistory stored = storedHistory(run, {{type}});
   sortByDay(stored.draws);
   reportProblems(run, stored, true);
   if (stored.draws.empty()) throw ToolError("keine Ziehungen (" + o.drawType + ")");
@@ -129,7 +126,7 @@ void checkSystem(ToolRun& run, const KontrolleOptions& o) {
 void declareKontrolle(CLI::App& command, ToolRun& run) {
   auto o = std::make_shared<KontrolleOptions>();
   o->system = declareSystemChoice(command);
-  command.add_option("--ziehung", o->drawType, "samstag, mittwa oder mittwb (Standard samstag)")->option_text("ART");
+  declareDrawTypeOption(command, o->drawType);
   command.add_option("--datum", o->day, "die Ziehung dieses Tages (Standard: die neueste)")->option_text("TT.MM.JJJJ");
   declarePlayerSuperzahl(command, o->player);
   addCsvFlag(command, o->csv);

@@ -31,7 +31,7 @@ void checkReportName(const std::string& name) {
 }
 
 fs::path reportDirectory(const fs::path& driveC) {
-  const fs::path dir = programDirectory(driveC) / kReportDirectory;
+  fs::path dir = programDirectory(driveC) / kReportDirectory;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) throw ToolError("Berichtsverzeichnis nicht gefunden: " + dir.string());
   return dir;
@@ -100,7 +100,7 @@ std::string driveLockRefusal(const DriveLock& lock, const fs::path& programDir, 
 fs::path appendReport(const ToolRun& run, const std::string& name, std::string_view text) {
   checkReportName(name);
   const fs::path dir = reportDirectory(run.driveC);
-  const fs::path path = dir / name;
+  fs::path path = dir / name;
   const fs::path program = programDirectory(run.driveC);
   const DriveLock lock = lockDrive(program, run.lockPatience);
   if (!lock) throw ToolFailure("nicht gespeichert: " + driveLockRefusal(lock, program, run.lockPatience));

@@ -6,12 +6,9 @@
 #include "companion/command_table.h"
 #include "companion/draw_span.h"
 #include "companion/draw_texts.h"
-#include "companion/stored_years.h"
 #include "companion/system_choice.h"
 #include "companion/text_table.h"
-#include "core/base/input_quote.h"
 #include "core/history/draw_calendar.h"
-#include "core/history/draw_directories.h"
 #include "core/history/prize_classes.h"
 #include "core/systems/system_analysis.h"
 
@@ -27,9 +24,7 @@ namespace {
 
 struct RueckblickOptions {
   std::shared_ptr<SystemChoice> system;
-  std::string drawType = "samstag";
-  std::string from, to;
-  std::optional<int> last;
+  OneTypeSpan span;
   bool single = false;
   bool csv = false;
   std::optional<int> superzahl;  // the player's: the last digit of the ticket number
@@ -42,17 +37,10 @@ struct History {
 };
 
 History readHistory(ToolRun& run, const RueckblickOptions& o) {
-  const std::optional<DrawType> type = drawTypeNamed(o.drawType);
-  if (!type)
-    throw ToolError("--ziehung: \"" + quotedInput(o.drawType) +
-                    "\" ist keine Ziehungsart (samstag, mittwa oder mittwb)");
-  const DrawSpan span = spanOf(o.from, o.to, o.last);
-  StoredHistory stored = storedHistory(run, {{*type}});
-  selectSpan(stored, span);
-  reportProblems(run, stored, true);
+  std::string span;
+  StoredHistory stored = spanDraws(run, o.span, &span);
   if (stored.draws.empty())
-    throw ToolError("keine Ziehungen in " + (installedProgramDirectory(run) / drawTypeName(*type)).string() +
-                    spanWords(span, o.from, o.to));
+    throw ToolError("keine Ziehungen in " + (installedProgramDirectory(run) / o.span.drawType).string() + span);
   History h;
   for (const StoredDraw& d : stored.draws) h.draws.push_back({d.year, d.week, d.numbers});
   h.details = std::move(stored.draws);
@@ -198,7 +186,7 @@ void showBacktest(ToolRun& run, const RueckblickOptions& o) {
     return;
   }
   run.out << "System: " << system.description << "\n";
-  run.out << "Rückblick " << o.drawType << " " << h.firstYear << " bis " << h.lastYear << ": "
+  run.out << "Rückblick " << o.span.drawType << " " << h.firstYear << " bis " << h.lastYear << ": "
           << groupedCount(h.draws.size()) << " Ziehungen\n\n";
   if (o.single) {
     printTable(run.out, singleDrawsTable(h, b), false);
@@ -218,10 +206,7 @@ void showBacktest(ToolRun& run, const RueckblickOptions& o) {
 void declareRueckblick(CLI::App& command, ToolRun& run) {
   auto o = std::make_shared<RueckblickOptions>();
   o->system = declareSystemChoice(command);
-  command.add_option("--ziehung", o->drawType, "samstag, mittwa oder mittwb (Standard samstag)")->option_text("ART");
-  command.add_option("--von", o->from, "ab diesem Jahr oder Tag (Standard: Anfang)")->option_text("JJJJ|TT.MM.JJJJ");
-  command.add_option("--bis", o->to, "bis zu diesem Jahr oder Tag (Standard: Ende)")->option_text("JJJJ|TT.MM.JJJJ");
-  command.add_option("--letzte", o->last, "davon nur die letzten N Ziehungen")->option_text("N");
+  declareOneTypeSpan(command, o->span);
   command.add_flag("--einzeln", o->single, "jede Ziehung mit ihren Reihen je Trefferzahl");
   addCsvFlag(command, o->csv);
   command.add_option("--superzahl", o->superzahl, "Reihen je Gewinnklasse mit dieser Superzahl")->option_text("N");

@@ -115,18 +115,15 @@ std::vector<LottoRow> keptRows(const VerkuerzenOptions& o, const ToolRun& run, s
     throw ToolError("--ergaenzen: genau ein System angeben, den NAME eines Berichts oder --reihen");
   if (!o.bank.empty())
     throw ToolError("--bank gilt nicht mit --ergaenzen: die Reihen des Systems bleiben, wie sie sind");
-  if (byFile) {
-    if (o.reportNumber) throw ToolError("--bericht gilt nur mit dem NAME eines Berichts");
-    description = "Reihendatei " + o.rowFile;
-    return rowsOfFile(o.rowFile);
-  }
-  const int asked = o.reportNumber.value_or(0);
-  if (o.reportNumber && asked < 1) throw ToolError("--bericht: keine Berichtsnummer: " + std::to_string(asked));
-  const StoredReports file = readStoredReports(run.driveC, o.reportName);
-  const SystemReport& report = chooseReport(file, asked);
-  if (report.rows.empty()) throw ToolError("der Bericht enthält keine Reihe: " + file.path.string());
-  description = "Bericht \"" + o.reportName + "\"";
-  std::vector<LottoRow> rows = report.rows;
+  // Read as every command reads a system.
+  SystemChoice choice;
+  choice.reportName = o.reportName;
+  choice.reportNumber = o.reportNumber;
+  choice.rowFile = o.rowFile;
+  const ChosenSystem system = loadSystem(choice, run.driveC);
+  description = system.description;
+  std::vector<LottoRow> rows;
+  system.rows([&](RowBatch batch) { rows.insert(rows.end(), batch.begin(), batch.end()); });
   for (LottoRow& row : rows) std::sort(row.begin(), row.end());
   return rows;
 }
@@ -197,7 +194,7 @@ void render(std::ostream& out, const Checked& c, const BuiltSystem& built) {
   if (!r.bank.empty()) out << ", Bankzahlen " << numbersText(r.bank) << " in jeder Reihe";
   out << "\n";
   if (c.complete)
-    out << "Ergänzt: " << c.keptFrom << ": " << counted(built.keptRows, "Reihe bleibt", "Reihen bleiben") << ", "
+    out << "Ergänzt: " << c.keptFrom << "; " << counted(built.keptRows, "Reihe bleibt", "Reihen bleiben") << ", "
         << counted(built.rows.size() - built.keptRows, "neue Reihe", "neue Reihen") << "\n";
   out << "Weg: " << built.method << "\n";
   out << "Untere Schranke: " << counted(static_cast<std::uint64_t>(built.lowerBound), "Reihe", "Reihen")

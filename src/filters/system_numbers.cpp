@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base/lotto_row.h"
+#include "core/systems/filter_values.h"
 #include "draws/draw_file.h"
 #include "draws/hit_balance.h"
 #include "filters/filter_options.h"
@@ -98,12 +99,12 @@ void storeSystemNumbers(Program& p, int m) {
   std::copy_n(s.workNumbers.begin() + 1, m, s.systemNumbers.begin() + 1);
 
   ProbabilityValues& v = p.values;
-  v.evenValue = std::min(6, s.evenCount);
-  v.oddValue = std::min(6, s.oddCount);
-  v.lowValue = std::min(6, s.lowCount);
-  v.highValue = std::min(6, s.highCount);
-  for (std::size_t d = 0; d < s.decadeCount.size(); ++d) v.decadeValue[d] = std::min(6, s.decadeCount[d]);
-  for (std::size_t e = 0; e < s.endDigitCount.size(); ++e) v.endDigitValue[e] = std::min(5, s.endDigitCount[e]);
+  v.evenValue = highestClassValue(s.evenCount);
+  v.oddValue = highestClassValue(s.oddCount);
+  v.lowValue = highestClassValue(s.lowCount);
+  v.highValue = highestClassValue(s.highCount);
+  for (std::size_t d = 0; d < s.decadeCount.size(); ++d) v.decadeValue[d] = highestClassValue(s.decadeCount[d]);
+  for (std::size_t e = 0; e < s.endDigitCount.size(); ++e) v.endDigitValue[e] = highestClassValue(s.endDigitCount[e]);
 }
 
 void defineSystemNumbers(Program& p) {

@@ -191,6 +191,18 @@ TEST(Gewinn, TheMoneyOfASmallSystemIsThatOfAPlainCountOfItsRowsAgainstEachDraw) 
         std::string("04.05.2013  2013/18  86.100,00 €  1 × 6+SZ Jackpot, 12 × 5+SZ"),
         "Bilanz: " + euroText(wonFrom2002 - stake) + " (über die Ziehungen mit Einsatz), ohne die"})
     EXPECT_TRUE(has(text.out, part)) << part << "\n" << text.out;
+
+  // Each draw with its day, Superzahl, Zusatzzahl, classes, amount and stake; the jackpot apart.
+  args.push_back("--einzeln");
+  args.push_back("--csv");
+  const ToolResult single = runToolOn(drive, args);
+  EXPECT_TRUE(
+      single.out.starts_with("datum;jahr;nr;zahlen;superzahl;zusatzzahl;gewinne;betrag_euro;einsatz_euro;unbekannt\n"))
+      << single.out;
+  EXPECT_TRUE(has(single.out,
+                  "\n2013-05-04;2013;18;1 2 3 4 5 6;5;;1 × 6+SZ, 12 × 5+SZ, 15 × 4+SZ;86100.00;28.50;"
+                  "1 × 6+SZ: Jackpot, Betrag unbekannt\n"))
+      << single.out;
 }
 
 TEST(Gewinn, WrongUseIsOneLine) {

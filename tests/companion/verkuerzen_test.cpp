@@ -117,7 +117,7 @@ TEST(Verkuerzen, CompletesTheReducedSystemAndKeepsItsRows) {
     EXPECT_EQ(after.rows[i], sorted) << i;
   }
   EXPECT_EQ(holesOf(after.rows, 3, 3, 0).count, 0u);
-  EXPECT_TRUE(has(r.out, "Ergänzt: Reihendatei " + file.string() + ": 43 Reihen bleiben, " +
+  EXPECT_TRUE(has(r.out, "Ergänzt: Reihendatei " + file.string() + ", 43 Reihen; 43 Reihen bleiben, " +
                              std::to_string(after.newRows) + " neue Reihe"))
       << r.out;
   EXPECT_TRUE(has(r.out, "Weg: lokale Suche\n")) << r.out;
@@ -127,7 +127,8 @@ TEST(Verkuerzen, CompletesTheReducedSystemAndKeepsItsRows) {
   // named for it.
   const ToolResult again = runToolOn(drive, quick({"verkuerzen", "--ergaenzen", "spar", "--garantie", "3 wenn 3"}));
   ASSERT_EQ(again.status, kDone) << again.err;
-  EXPECT_TRUE(has(again.out, "Ergänzt: Bericht \"spar\": " + std::to_string(after.rows.size()) +
+  EXPECT_TRUE(has(again.out, "Ergänzt: Bericht \"spar\": Garantiesystem, " + std::to_string(after.rows.size()) +
+                                 " Reihen aus 12 Systemzahlen; " + std::to_string(after.rows.size()) +
                                  " Reihen bleiben, 0 neue Reihen\n"))
       << again.out;
   EXPECT_TRUE(has(again.out, "Weg: keine neue Reihe, die Reihen geben die Garantie schon\n")) << again.out;
@@ -141,7 +142,7 @@ TEST(Verkuerzen, CompletesARowFile) {
       runToolOn(drive, quick({"verkuerzen", "--ergaenzen", "--reihen", file.string(), "--garantie", "3 wenn 3"}));
   ASSERT_EQ(r.status, kDone) << r.err;
   EXPECT_TRUE(has(r.out, "    1:  1  2  3  4  5  6\n    2:  5  6  7  8  9 10\n")) << r.out;
-  EXPECT_TRUE(has(r.out, ": 2 Reihen bleiben, ")) << r.out;
+  EXPECT_TRUE(has(r.out, ", 2 Reihen; 2 Reihen bleiben, ")) << r.out;
 }
 
 // The matrix shown is counted over all the player's numbers, also those no row plays: one row

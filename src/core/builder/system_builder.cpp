@@ -284,6 +284,7 @@ struct Worker {
   std::uint64_t seed;
   SearchLimits limits;
   SearchProgress& progress;
+  std::atomic<int>& rowsAside;  // of the parts of a composition built so far, for the progress shown
 
   bool stopped() const { return limits.stop != nullptr && limits.stop->load(); }
 
@@ -310,6 +311,8 @@ struct Worker {
     for (const Part& part : plan.parts) {
       const Design built = onePart(part, searchesLeft);
       searchesLeft -= part.way == Way::Search;
+      rowsAside += static_cast<int>(built.rows.size());
+      progress.bestRows = std::numeric_limits<int>::max();
       const RowBits own = allOf(part.v) << offset;
       for (RowBits row : built.rows) {
         row <<= offset;
@@ -323,6 +326,7 @@ struct Worker {
                           : guaranteeName(t, part.a) + " (" + built.name + ", " + rowsText(built.rows.size()) + ")");
       offset += part.v;
     }
+    rowsAside = 0;
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     std::string name = "Zerlegung " + sizes + " Zahlen: ";
@@ -434,11 +438,13 @@ BuiltSystem buildSystem(const BuildRequest& request) {
                                     std::chrono::duration<double>(request.seconds));
   SearchProgress progress;
 
-  // The work runs beside a loop that reports progress.
+  // The work runs beside a loop that reports progress: the rows of a composition's parts built
+  // so far and of the best system of the search running now.
+  std::atomic<int> rowsAside{0};
   std::vector<RowBits> rows;  // over the free indices
   std::atomic<bool> done{false};
   std::thread work([&] {
-    const Worker worker{v, k, t, m, request.threads, request.seed, limits, progress};
+    const Worker worker{v, k, t, m, request.threads, request.seed, limits, progress, rowsAside};
     Design design = worker.run(fixed);
     rows = std::move(design.rows);
     built.method = std::move(design.name);
@@ -454,7 +460,7 @@ BuiltSystem buildSystem(const BuildRequest& request) {
     nextReport = now + kProgressEvery;
     BuildStatus status;
     const int best = progress.bestRows;
-    status.rows = best == std::numeric_limits<int>::max() ? 0 : best;
+    status.rows = best == std::numeric_limits<int>::max() ? 0 : best + rowsAside;
     status.holes = progress.holes;
     if (request.seconds > 0)
       status.secondsLeft = std::max(0.0, request.seconds - std::chrono::duration<double>(now - started).count());

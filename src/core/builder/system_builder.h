@@ -2,9 +2,11 @@
 // The system builder: rows of six of the player's numbers that guarantee "T wenn M" (whenever
 // M of the drawn numbers are among the player's numbers, some row holds T of them), with as
 // few rows as it finds. Bankzahlen stand in every row; the guarantee then holds over the other
-// numbers. It takes a known design where mathematics gives one, composes designs over parts
-// of the numbers where that is better, and otherwise runs the local search; every result is
-// proven by the exact count of the analysis before it is handed back.
+// numbers. It takes a known design where mathematics gives one (also one over more numbers,
+// less the surplus ones), composes designs over parts of the numbers where that is better
+// (the parts chosen by a small dynamic programme), and runs the local search where neither
+// reaches the target; every result is proven by the exact count of the analysis over all the
+// player's numbers before it is handed back, with the guarantee matrix of that count.
 #include <atomic>
 #include <cstdint>
 #include <functional>

@@ -1,15 +1,12 @@
 #include "core/history/draw_dates.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 
+#include "core/history/companion_file.h"
 #include "core/history/draw_directories.h"
-#include "host/read_file.h"
 
 namespace core {
-
-using namespace host;
 
 namespace {
 
@@ -62,22 +59,12 @@ const DrawDateEntry* DrawDates::find(const DrawKey& key, const Draw& fileDraw) c
 
 DrawDates readDrawDates(std::string_view bytes) {
   DrawDates dates;
-  int lineNumber = 0;
-  for (std::size_t start = 0; start < bytes.size();) {
-    ++lineNumber;
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    const std::string_view asRead = bytes.substr(start, end - start);
-    std::string_view line = asRead;
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (lineNumber == 1 && line == kDrawDatesHeader) continue;
-    if (line.empty()) continue;
-    if (auto entry = entryOf(line)) {
+  for (const CompanionLine& line : companionLines(bytes, kDrawDatesHeader)) {
+    if (auto entry = entryOf(line.text)) {
       dates.entries[entry->first] = entry->second;
     } else {
-      dates.badLines.push_back(lineNumber);
-      dates.badLineTexts.emplace_back(asRead);
+      dates.badLines.push_back(line.number);
+      dates.badLineTexts.emplace_back(line.asRead);
     }
   }
   return dates;
@@ -111,8 +98,7 @@ std::filesystem::path drawDatesFile(const std::filesystem::path& programDir) {
 
 DrawDates loadDrawDates(const std::filesystem::path& programDir, std::error_code* failure) {
   std::string bytes;
-  std::error_code e = readRegularFile(drawDatesFile(programDir), bytes);
-  if (e.value() == ENOENT) e.clear();
+  const std::error_code e = readCompanionFile(drawDatesFile(programDir), bytes);
   if (failure) *failure = e;
   if (e) return {};
   return readDrawDates(bytes);

@@ -1,13 +1,12 @@
 #include "core/history/draw_quotas.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <tuple>
 
 #include "core/base/input_quote.h"
+#include "core/history/companion_file.h"
 #include "core/history/draw_directories.h"
-#include "host/read_file.h"
 
 namespace core {
 
@@ -119,26 +118,17 @@ const DrawQuotaEntry* DrawQuotas::find(const DrawKey& key, const Draw& fileDraw)
 DrawQuotas readDrawQuotas(std::string_view bytes) {
   DrawQuotas quotas;
   std::map<DrawKey, int> lineOf;
-  int lineNumber = 0;
-  for (std::size_t start = 0; start < bytes.size();) {
-    ++lineNumber;
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    const std::string_view asRead = bytes.substr(start, end - start);
-    std::string_view line = asRead;
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if ((lineNumber == 1 && line == kDrawQuotasHeader) || line.empty()) continue;
-    Parsed p = entryOf(line);
+  for (const CompanionLine& line : companionLines(bytes, kDrawQuotasHeader)) {
+    Parsed p = entryOf(line.text);
     if (p.reason.empty()) {
-      auto [at, fresh] = lineOf.emplace(p.key, lineNumber);
+      auto [at, fresh] = lineOf.emplace(p.key, line.number);
       if (fresh) {
         quotas.entries[p.key] = p.entry;
         continue;
       }
       p.reason = "dieselbe Ziehung wie in Zeile " + std::to_string(at->second);
     }
-    quotas.badLines.push_back({lineNumber, std::string(asRead), std::move(p.reason)});
+    quotas.badLines.push_back({line.number, std::string(line.asRead), std::move(p.reason)});
   }
   return quotas;
 }
@@ -170,8 +160,7 @@ std::filesystem::path drawQuotasFile(const std::filesystem::path& programDir) {
 
 DrawQuotas loadDrawQuotas(const std::filesystem::path& programDir, std::error_code* failure) {
   std::string bytes;
-  std::error_code e = host::readRegularFile(drawQuotasFile(programDir), bytes);
-  if (e.value() == ENOENT) e.clear();
+  const std::error_code e = readCompanionFile(drawQuotasFile(programDir), bytes);
   if (failure) *failure = e;
   if (e) return {};
   return readDrawQuotas(bytes);

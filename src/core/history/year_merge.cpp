@@ -43,12 +43,15 @@ YearMerge mergeYear(std::string_view fileBytes, const std::map<int, Draw>& archi
     m.fileWeek = inFile;
     return conflict(m, ConflictKind::kShiftedWeeks);
   }
-  // A draw of the archive in another week of the file: the weeks would be replaced by later ones.
+  // A draw of the archive in a later week of the file: the file's year began before the
+  // calendar's, and replacing would put later draws over earlier weeks. (In an earlier week of the
+  // file, its year began later: the archive's earlier draws go before it, and the draw comes back
+  // in its own week.)
   for (const auto& [week, given] : archive) {
     const Draw& draw = given;  // a structured binding cannot be captured in C++20
-    if (week <= inFile && sameNumbers(draws[static_cast<std::size_t>(week - 1)], draw)) continue;
-    const Draw& wanted = draw;  // a lambda of clang 14 cannot capture a structured binding
-    auto at = std::find_if(draws.begin(), draws.end(), [&](const Draw& held) { return sameNumbers(held, wanted); });
+    if (week >= inFile || sameNumbers(draws[static_cast<std::size_t>(week - 1)], draw)) continue;
+    auto at =
+        std::find_if(draws.begin() + week, draws.end(), [&](const Draw& held) { return sameNumbers(held, draw); });
     if (at == draws.end()) continue;
     m.week = week;
     m.fileWeek = static_cast<int>(at - draws.begin()) + 1;

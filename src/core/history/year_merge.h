@@ -24,8 +24,8 @@ enum class ConflictKind {
   kUnreadText,      // the program stops reading at line `stopLine`, before text it never reads
   kMissingWeeks,    // weeks `week` to `lastMissing` are in neither the file nor the archive
   // The file's weeks are not the calendar's: the archive's draw of week `week` stands in the
-  // file's week `fileWeek` (the file's year began earlier than the calendar's first draw), or the
-  // file holds `fileWeek` draws where the calendar has only `week`. Never replaced.
+  // file's later week `fileWeek` (the file's year began earlier than the calendar's first draw),
+  // or the file holds `fileWeek` draws where the calendar has only `week`. Never replaced.
   kShiftedWeeks,
 };
 

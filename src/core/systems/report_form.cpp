@@ -10,8 +10,6 @@ namespace core {
 
 namespace {
 
-constexpr int kMostInAClass = 6;
-constexpr int kMostPerEndDigit = 5;
 constexpr const char* kHighest =
     "H\x94"
     "chste";  // "Höchste" in code page 437
@@ -78,12 +76,12 @@ std::string guaranteeReportText(const GuaranteeReport& r, const GuaranteeStake& 
   h.savedRows = static_cast<long long>(r.rows.size());
   h.guarantee = std::to_string(r.t) + " wenn " + std::to_string(r.m);
   // The tops of the FILTER values, as saving the numbers in FILTER option 1 sets them.
-  for (std::size_t d = 0; d < h.decades.size(); ++d) h.decades[d] = std::min(counts.decade[d], kMostInAClass);
-  for (std::size_t e = 0; e < h.endDigits.size(); ++e) h.endDigits[e] = std::min(counts.endDigit[e], kMostPerEndDigit);
-  h.even = std::min(counts.even, kMostInAClass);
-  h.odd = std::min(n - counts.even, kMostInAClass);
-  h.low = std::min(counts.low, kMostInAClass);
-  h.high = std::min(n - counts.low, kMostInAClass);
+  for (std::size_t d = 0; d < h.decades.size(); ++d) h.decades[d] = highestClassValue(counts.decade[d]);
+  for (std::size_t e = 0; e < h.endDigits.size(); ++e) h.endDigits[e] = highestClassValue(counts.endDigit[e]);
+  h.even = highestClassValue(counts.even);
+  h.odd = highestClassValue(counts.odd);
+  h.low = highestClassValue(counts.low);
+  h.high = highestClassValue(counts.high);
   h.runTitle = kGuaranteeRunTitle;
   if (!stake.bank.empty()) {
     std::string bank = kBankLabel;

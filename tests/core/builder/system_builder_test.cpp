@@ -159,7 +159,9 @@ class Designs : public ::testing::TestWithParam<DesignCase> {};
 TEST_P(Designs, AreTakenAndKeepTheirGuarantee) {
   const DesignCase& c = GetParam();
   const std::vector<int> numbers = range(49 - c.v + 1, 49);
-  const BuiltSystem built = buildSystem(request(numbers, {}, c.t, c.m));
+  BuildRequest r = request(numbers, {}, c.t, c.m);
+  r.steps = 300;  // where the design is above the bound, the search after it stays short
+  const BuiltSystem built = buildSystem(r);
   EXPECT_NE(built.method.find(c.way), std::string::npos) << built.method;
   EXPECT_EQ(built.rows.size(), c.rows);
   EXPECT_EQ(bruteHoles(built.rows, numbers, c.t, c.m), 0u);

@@ -269,6 +269,13 @@ TEST(MergeYearConflict, NamesTheWeekOrTheGapAndReplacesExactlyTheDifferingWeeks)
     EXPECT_EQ(m.week, 1);
     EXPECT_EQ(m.fileWeek, 3);
   }
+  // A file whose year began later (an old calendar put December's draws into weeks 1-4): the
+  // archive's year replaces it in order, and the draw comes back in its own week.
+  m = mergeYear(yearFileBytes({kA}), {{1, kB}, {2, kA}}, false);
+  EXPECT_EQ(m.conflict, ConflictKind::kDifferentDraw);
+  m = mergeYear(yearFileBytes({kA}), {{1, kB}, {2, kA}}, true);
+  EXPECT_EQ(m.outcome, MergeOutcome::kWritten);
+  EXPECT_EQ(m.bytes, yearFileBytes({kB, kA}));
   m = mergeYear(yearFileBytes({kD, kB, kA}), {{1, kD}}, true, 2);
   EXPECT_EQ(m.conflict, ConflictKind::kShiftedWeeks) << "more draws than the calendar's year";
   EXPECT_EQ(m.week, 2);
