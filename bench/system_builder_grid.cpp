@@ -38,8 +38,13 @@ int main(int argc, char** argv) {
   const BuiltSystem built = buildSystem(request);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const int rows = static_cast<int>(built.rows.size());
-  // A run that ended before the short mark returned its rows by then.
-  if (seconds <= shortSeconds || atShort == 0) atShort = rows;
+  // A run that ended before the short mark returned its rows by then. The progress tells the
+  // rows of a search over all the numbers only: where a design was taken, it was there before
+  // the search began and the search did not beat it, so it is the figure at the mark too; for a
+  // composition the figure at the mark is not known and the final one stands in for it.
+  const bool searched =
+      built.method.find("lokale Suche") != std::string::npos && !built.method.starts_with("Zerlegung");
+  if (seconds <= shortSeconds || atShort == 0 || !searched) atShort = rows;
   std::printf("%d|%d|%d|%d|%d|%d|%s|%d|%d|%.1f|%s\n", v, t, m, threads, built.lowerBound,
               built.published ? built.published->rows : 0, built.published ? built.published->source : "", atShort,
               rows, seconds, built.method.c_str());

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kWholeRowTries = 4;  // rows offered a replacement through the hole per step
 // A changed row stays barred for two or three steps, at random: longer bars (one step more for
-// every eight rows) ended ten rows higher on 20 numbers 3 wenn 3.
+// every eight rows) ended at 88 rows against 79 on 20 numbers 3 wenn 3.
 constexpr std::uint64_t kTenure = 2;
 constexpr std::uint64_t kTenureSpread = 1;
 

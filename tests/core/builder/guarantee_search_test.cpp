@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "core/builder/guarantee_search.h"
+#include "core/builder/orbit_search.h"
 
 using namespace core;
 
@@ -99,3 +100,30 @@ TEST(OrbitSearch, SystemsItFindsAreUnionsOfOrbits) {
 }
 
 }  // namespace
+
+// Two cycles side by side: the system is left alone by the shift of both together.
+TEST(OrbitSearch, TwoCyclesGiveASystemFixedByTheirShift) {
+  const CoverProblem p{13, 6, 3, 3};
+  const CoverTables tables(p);
+  const std::vector<RowBits> fixed;
+  SearchLimits limits;
+  limits.steps = 50;
+  limits.target = 1000;  // ends at the greedy orbits, before a row-by-row step
+  SearchProgress progress;
+  SharedSearch shared(tables, fixed, limits, progress);
+  shared.stepsPerThread = limits.steps;
+  const CyclicGroup group{2, 6};
+  ASSERT_TRUE(orbitSearchFits(p, group));
+  runOrbitSearch(shared, group, 3);
+  const std::vector<RowBits> rows = shared.best;
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(bruteHoles(p, rows), 0u);
+  auto shifted = [](RowBits row) {
+    RowBits out = row & ~RowBits{0xfff};
+    for (int x = 0; x < 12; ++x)
+      if (row >> x & 1) out |= RowBits{1} << (x / 6 * 6 + (x % 6 + 1) % 6);
+    return out;
+  };
+  for (RowBits row : rows) EXPECT_NE(std::find(rows.begin(), rows.end(), shifted(row)), rows.end());
+  EXPECT_FALSE(orbitSearchFits(p, {2, 7}));  // more numbers than there are
+}
