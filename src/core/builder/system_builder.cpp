@@ -285,6 +285,7 @@ struct Worker {
   SearchLimits limits;
   SearchProgress& progress;
   std::atomic<int>& rowsAside;  // of the parts of a composition built so far, for the progress shown
+  std::atomic<int>& bestAside;  // of a design or composition already had, while a search tries to beat it
 
   bool stopped() const { return limits.stop != nullptr && limits.stop->load(); }
 
@@ -352,6 +353,10 @@ struct Worker {
     const auto target = static_cast<std::size_t>(targetOf(v, k, t, m));
     std::optional<Design> best = designFor(v, k, t, m);
     auto above = [&] { return !best || best->rows.size() > target; };
+    auto shown = [&] {
+      if (best) bestAside = static_cast<int>(best->rows.size());
+    };
+    shown();
     // First the composition built without a search, then one with searched parts where their
     // published sizes promise fewer rows than the best so far and than the search over all the
     // numbers aims at (where that has a published size).
@@ -366,6 +371,7 @@ struct Worker {
         continue;
       Design composed = build(*plan);
       if (!best || composed.rows.size() < best->rows.size()) best = std::move(composed);
+      shown();
     }
     if (!best || (above() && quickSearch(v, k, t, m) && !stopped())) {
       Design searched = searchPart(v, m, k, t, {}, threads, seed, limits, progress);
@@ -441,10 +447,11 @@ BuiltSystem buildSystem(const BuildRequest& request) {
   // The work runs beside a loop that reports progress: the rows of a composition's parts built
   // so far and of the best system of the search running now.
   std::atomic<int> rowsAside{0};
+  std::atomic<int> bestAside{std::numeric_limits<int>::max()};
   std::vector<RowBits> rows;  // over the free indices
   std::atomic<bool> done{false};
   std::thread work([&] {
-    const Worker worker{v, k, t, m, request.threads, request.seed, limits, progress, rowsAside};
+    const Worker worker{v, k, t, m, request.threads, request.seed, limits, progress, rowsAside, bestAside};
     Design design = worker.run(fixed);
     rows = std::move(design.rows);
     built.method = std::move(design.name);
@@ -459,8 +466,11 @@ BuiltSystem buildSystem(const BuildRequest& request) {
     if (!request.progress || now < nextReport) continue;
     nextReport = now + kProgressEvery;
     BuildStatus status;
-    const int best = progress.bestRows;
-    status.rows = best == std::numeric_limits<int>::max() ? 0 : best + rowsAside;
+    // The smaller of the system already had and the search's best: the rows the player gets.
+    const int searched = progress.bestRows;
+    const int best = std::min(searched == std::numeric_limits<int>::max() ? searched : searched + rowsAside.load(),
+                              bestAside.load());
+    status.rows = best == std::numeric_limits<int>::max() ? 0 : best;
     status.holes = progress.holes;
     if (request.seconds > 0)
       status.secondsLeft = std::max(0.0, request.seconds - std::chrono::duration<double>(now - started).count());

@@ -286,6 +286,21 @@ TEST(SystemBuilder, StopFlagEndsWithAProvenSystem) {
   EXPECT_EQ(bruteHoles(built.rows, range(1, 16), 4, 4), 0u);
 }
 
+// Over 24 numbers the Steiner system S(3,6,26) less two numbers gives 130 rows, above the
+// published 116, so a search over all the numbers tries to beat it: the progress shown meanwhile
+// never counts more rows than the system already had.
+TEST(SystemBuilder, ProgressNeverShowsMoreRowsThanTheSystemAlreadyHad) {
+  BuildRequest r = request(range(1, 24), {}, 3, 3);
+  r.steps = 0;
+  r.seconds = 1.5;
+  int most = 0;
+  r.progress = [&most](const BuildStatus& s) { most = std::max(most, s.rows); };
+  const BuiltSystem built = buildSystem(r);
+  ASSERT_LE(built.rows.size(), 130u);
+  EXPECT_GT(most, 0);
+  EXPECT_LE(most, 130);
+}
+
 TEST(LowerBounds, SchoenheimForCoveringsAndACountOtherwise) {
   EXPECT_EQ(lowerBoundOf(12, 6, 3, 3), 14);
   EXPECT_EQ(lowerBoundOf(22, 6, 3, 3), 77);
