@@ -76,7 +76,8 @@ void checkSystem(ToolRun& run, const KontrolleOptions& o) {
   const DrawRule rule(draw, superzahl);
   TextTable t;
   t.header = {"Reihe", "Zahlen", "Richtige", "Klasse", "Betrag"};
-  t.csvHeader = {"reihe", "zahlen", "richtige", "gewinnklasse", "betrag_euro"};
+  // The CSV names apart what the empty amount means: a carried jackpot or a draw without quotas.
+  t.csvHeader = {"reihe", "zahlen", "richtige", "gewinnklasse", "betrag_euro", "unbekannt"};
   t.leftAligned = {false, true, false, true, true};
   std::uint64_t index = 0, winning = 0, jackpots = 0, unknown = 0;
   Quota cents = 0;
@@ -97,7 +98,10 @@ void checkSystem(ToolRun& run, const KontrolleOptions& o) {
       std::sort(sorted.begin(), sorted.end());
       t.rows.push_back({countCell(index), textCell(drawText(sorted)), textCell(std::to_string(rule.hits(row))),
                         textCell(prizeClassLabel(*won), std::string(quotaClassName(*won))),
-                        textCell(paidText(paid), paid && *paid > 0 ? euroCsv(*paid) : "")});
+                        textCell(paidText(paid), paid && *paid > 0 ? euroCsv(*paid) : ""),
+                        textCell(!paid        ? kNoQuotaText
+                                 : *paid == 0 ? kJackpotText
+                                              : "")});
     }
   });
   if (rule.superzahlUnknown || rule.zusatzzahlUnknown)

@@ -260,8 +260,8 @@ TEST(Kontrolle, EachWinningRowWithItsClassAndAmount) {
   const ToolResult csv = runToolOn(
       drive, {"kontrolle", "--zahlen", "1,2,3,4,5,6,7,8", "--superzahl", "5", "--datum", "04.05.2013", "--csv"});
   EXPECT_TRUE(
-      csv.out.starts_with("reihe;zahlen;richtige;gewinnklasse;betrag_euro\n1;1 2 3 4 5 6;6;6+SZ;\n"
-                          "2;1 2 3 4 5 7;5;5+SZ;7000.00\n"))
+      csv.out.starts_with("reihe;zahlen;richtige;gewinnklasse;betrag_euro;unbekannt\n"
+                          "1;1 2 3 4 5 6;6;6+SZ;;Jackpot, Betrag unbekannt\n2;1 2 3 4 5 7;5;5+SZ;7000.00;\n"))
       << csv.out;
   const ToolResult none = runToolOn(drive, {"kontrolle", "--zahlen", "1,2,3,4,5,6,7,8", "--datum", "05.05.2013"});
   EXPECT_EQ(none.status, kWrongUse);
