@@ -173,11 +173,17 @@ TextTable bestTable(const Result& r, int best) {
   return t;
 }
 
-void printNotes(ToolRun& run, const Totals& t, const std::optional<int>& superzahl) {
+// Where the missing quotas and Zusatzzahlen could come from: no source holds those of Mittwoch B.
+std::string quotaSourceText(const Result& r) {
+  return r.draws.front().type == DrawType::mittwb ? "(von Mittwoch B sind keine Quoten und Zusatzzahlen überliefert)"
+                                                  : "(import eines Quotenarchivs bringt sie)";
+}
+
+void printNotes(ToolRun& run, const Result& r, const std::optional<int>& superzahl) {
+  const Totals t = totalsOf(r);
   if (t.zusatzzahlUnknown > 0)
     run.err << kToolName << ": " << counted(t.zusatzzahlUnknown, "Ziehung", "Ziehungen")
-            << " ohne bekannte Zusatzzahl: ihre Klassen mit Zusatzzahl nicht gezählt (import eines Quotenarchivs "
-               "bringt sie)\n";
+            << " ohne bekannte Zusatzzahl: ihre Klassen mit Zusatzzahl nicht gezählt " << quotaSourceText(r) << "\n";
   if (t.superzahlUnknown > 0)
     run.err << kToolName << ": " << counted(t.superzahlUnknown, "Ziehung", "Ziehungen")
             << " ohne bekannte Superzahl: ihre Klassen mit Superzahl nicht gezählt\n";
@@ -213,24 +219,30 @@ void printText(ToolRun& run, const GewinnOptions& o, const ChosenSystem& system,
                            kLineColumns)
             << "\n";
   if (unknown > 0)
-    run.out << wrappedText("Dazu " + counted(unknown, "Gewinn", "Gewinne") +
-                               " ohne bekannte Quote (import eines Quotenarchivs bringt sie).",
-                           kLineColumns)
+    run.out << wrappedText(
+                   "Dazu " + counted(unknown, "Gewinn", "Gewinne") + " ohne bekannte Quote " + quotaSourceText(r) + ".",
+                   kLineColumns)
             << "\n";
   const std::size_t withoutStake = r.draws.size() - t.drawsWithStake;
-  std::string stake = "Einsatz: " + euroText(t.stake) + " für " + counted(t.drawsWithStake, "Ziehung", "Ziehungen") +
-                      " (0,75 € je Reihe ab 2002, 1,00 € ab 4.5.2013, 1,20 € ab 23.9.2020" +
-                      (fee > 0 ? ", dazu " + euroText(fee) + " Gebühr je Ziehung" : std::string()) + ")";
-  if (withoutStake > 0)
-    stake += "; für " + counted(withoutStake, "Ziehung", "Ziehungen") +
-             " vor 2002 kennt das Werkzeug den Preis je Reihe nicht, sie zählen in der Bilanz nicht";
-  run.out << wrappedText(stake, kLineColumns) << "\n";
-  if (t.drawsWithStake > 0)
+  if (t.drawsWithStake == 0) {
+    run.out << wrappedText("Einsatz: nicht bekannt, für " + counted(withoutStake, "Ziehung", "Ziehungen") +
+                               " vor 2002 kennt das Werkzeug den Preis je Reihe nicht; ohne Einsatz keine Bilanz",
+                           kLineColumns)
+            << "\n";
+  } else {
+    std::string stake = "Einsatz: " + euroText(t.stake) + " für " + counted(t.drawsWithStake, "Ziehung", "Ziehungen") +
+                        " (0,75 € je Reihe ab 2002, 1,00 € ab 4.5.2013, 1,20 € ab 23.9.2020" +
+                        (fee > 0 ? ", dazu " + euroText(fee) + " Gebühr je Ziehung" : std::string()) + ")";
+    if (withoutStake > 0)
+      stake += "; für " + counted(withoutStake, "Ziehung", "Ziehungen") +
+               " vor 2002 kennt das Werkzeug den Preis je Reihe nicht, sie zählen in der Bilanz nicht";
+    run.out << wrappedText(stake, kLineColumns) << "\n";
     run.out << wrappedText("Bilanz: " + euroText(t.wonWithStake - t.stake) +
                                (withoutStake > 0 ? " (über die Ziehungen mit Einsatz)" : "") +
                                (jackpots + unknown > 0 ? ", ohne die Gewinne unbekannten Betrags" : ""),
                            kLineColumns)
             << "\n";
+  }
   const TextTable best = bestTable(r, o.best);
   if (o.best > 0 && !best.rows.empty()) {
     run.out << "\nDie besten Ziehungen (Jackpot: Betrag unbekannt):\n";
@@ -270,7 +282,7 @@ void showWinnings(ToolRun& run, const GewinnOptions& o) {
     printTable(run.out, o.single ? singleTable(r, true) : classTable(totalsOf(r)), true);
   else
     printText(run, o, system, r, superzahl, fee);
-  printNotes(run, totalsOf(r), superzahl);
+  printNotes(run, r, superzahl);
 }
 
 }  // namespace

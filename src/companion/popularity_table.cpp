@@ -8,6 +8,7 @@
 #include "companion/number_list.h"
 #include "companion/text_table.h"
 #include "companion/tool_errors.h"
+#include "core/history/draw_calendar.h"
 #include "core/history/prize_classes.h"
 #include "core/statistics/number_popularity.h"
 
@@ -61,6 +62,13 @@ LottoRow rowOf(const std::string& text) {
   return row;
 }
 
+// "seit 2002", or "seit dem 04.01.2025" where the draws begin after 2002: the draws the estimate takes.
+std::string sinceText(const std::vector<StoredDraw>& draws) {
+  const auto dated = std::find_if(draws.begin(), draws.end(), [](const StoredDraw& d) { return d.day.has_value(); });
+  if (dated == draws.end() || dated->day->year() <= kEuroSince.year()) return "seit 2002";
+  return "seit dem " + germanDate(*dated->day);
+}
+
 }  // namespace
 
 void showPopularity(ToolRun& run, const std::vector<StoredDraw>& draws, const std::string& rowText, bool csv,
@@ -68,8 +76,8 @@ void showPopularity(ToolRun& run, const std::vector<StoredDraw>& draws, const st
   const std::optional<LottoRow> row = rowText.empty() ? std::nullopt : std::optional<LottoRow>(rowOf(rowText));
   const std::optional<NumberPopularity> p = numberPopularityOf(observationsOf(draws));
   if (!p)
-    throw ToolError(
-        "--tabelle beliebtheit: zu wenige Ziehungen seit 2002 mit Quoten (import eines Quotenarchivs bringt sie)");
+    throw ToolError("--tabelle beliebtheit: zu wenige Ziehungen " + sinceText(draws) +
+                    " mit Quoten (import eines Quotenarchivs bringt sie)");
   TextTable t;
   t.header = {"Zahl", "Quote", "±", "z"};
   t.csvHeader = {"zahl", "wirkung_log", "standardfehler_log", "quote_prozent", "z"};
@@ -91,8 +99,8 @@ void showPopularity(ToolRun& run, const std::vector<StoredDraw>& draws, const st
   run.out << wrappedText(
                  "Beliebtheit der Zahlen bei den anderen Spielern, geschätzt aus den Quoten der Gewinnklassen 3 bis 5 "
                  "von " +
-                     counted(p->draws, "Ziehung", "Ziehungen") +
-                     " seit 2002 (kleinste Quadrate der Log-Quoten auf die gezogenen Zahlen, je Ziehungsart und "
+                     counted(p->draws, "Ziehung", "Ziehungen") + " " + sinceText(draws) +
+                     " (kleinste Quadrate der Log-Quoten auf die gezogenen Zahlen, je Ziehungsart und "
                      "Zeit der Klassen für sich): wie sich die Quote ändert, wenn die Zahl unter den gezogenen ist, "
                      "mit ihrem Standardfehler in Prozentpunkten und z = Wirkung durch Standardfehler:",
                  kLineColumns)

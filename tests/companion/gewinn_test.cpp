@@ -218,6 +218,37 @@ TEST(Gewinn, TheMoneyOfASmallSystemIsThatOfAPlainCountOfItsRowsAgainstEachDraw) 
   EXPECT_EQ(column(heading), column(jackpot)) << lines.out;
 }
 
+// Draws whose stake or quotas no source holds are said to be so, with no stake of 0,00 € and no
+// balance over none.
+TEST(Gewinn, StakeBefore2002AndQuotasOfMittwochBAreNamedAsUnknown) {
+  TempDrive drive;
+  writeDrive(drive);
+  drive.file("mittwb/1999", drawRecord(Draw{1, 2, 3, 4, 5, 6}));
+  const std::vector<std::string> system = {"gewinn", "--zahlen", "1,2,3,4,5,6,7,8"};
+  auto run = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = system;
+    args.insert(args.end(), extra.begin(), extra.end());
+    ToolResult r = runToolOn(drive, args);
+    std::replace(r.out.begin(), r.out.end(), '\n', ' ');
+    return r;
+  };
+  for (const std::vector<std::string>& span : {std::vector<std::string>{"--bis", "2001"}, {"--ziehung", "mittwb"}}) {
+    const ToolResult r = run(span);
+    EXPECT_EQ(r.status, kDone) << r.err;
+    EXPECT_TRUE(has(r.out, "Einsatz: nicht bekannt, für ")) << r.out;
+    EXPECT_TRUE(has(r.out, " vor 2002 kennt das Werkzeug den Preis je Reihe nicht; ohne Einsatz keine Bilanz"))
+        << r.out;
+    EXPECT_FALSE(has(r.out, "Bilanz:")) << r.out;
+  }
+  const ToolResult b = run({"--ziehung", "mittwb"});
+  EXPECT_TRUE(has(b.out,
+                  "Dazu 28 Gewinne ohne bekannte Quote (von Mittwoch B sind keine Quoten und Zusatzzahlen "
+                  "überliefert)."))
+      << b.out;
+  EXPECT_TRUE(has(b.err, "nicht gezählt (von Mittwoch B sind keine Quoten und Zusatzzahlen überliefert)\n")) << b.err;
+  EXPECT_FALSE(has(b.out + b.err, "Quotenarchiv")) << b.out << b.err;
+}
+
 TEST(Gewinn, WrongUseIsOneLine) {
   TempDrive drive;
   writeDrive(drive);

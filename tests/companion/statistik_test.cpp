@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
 #include <sstream>
 
 #include "companion/bar_chart.h"
 #include "companion/tool_fixture.h"
 #include "core/history/draw_calendar.h"
+#include "core/history/draw_directories.h"
 #include "core/history/draw_file_format.h"
 
 using namespace console;
@@ -319,6 +321,45 @@ TEST(Statistik, ProposalAsAListOfSystemNumbersTheOtherCommandsTake) {
       runToolOn(drive, {"garantie", "--zahlen", list.substr(std::string("--zahlen ").size(), list.size() - 10)});
   EXPECT_EQ(taken.status, kDone) << taken.err;
   EXPECT_TRUE(has(taken.out, "28 Reihen")) << taken.out;
+}
+
+// The popularity estimate names the draws it took: since 2002 where the span began before, else
+// from the span's first day.
+TEST(Statistik, PopularityNamesTheSpanItsEstimateTook) {
+  StatsDrive s;
+  std::mt19937 gen(2002);
+  std::string quotas =
+      "ziehung;datum;z1;z2;z3;z4;z5;z6;zusatzzahl;waehrung;6+SZ;6;5+ZZ;5+SZ;5;4+ZZ;4+SZ;4;3+ZZ;3+SZ;3;2+SZ\n";
+  for (int year : {2024, 2025}) {
+    std::string bytes;
+    for (int week = 1; week <= 52; ++week) {
+      std::vector<int> pool(49);
+      std::iota(pool.begin(), pool.end(), 1);
+      std::shuffle(pool.begin(), pool.end(), gen);
+      Draw d{};
+      std::copy_n(pool.begin(), d.size(), d.begin());
+      bytes += drawRecord(d);
+      std::sort(d.begin(), d.end());
+      quotas += "samstag;" + isoDate(*drawDay(kSamstag, year, week));
+      for (int x : d) quotas += ";" + std::to_string(x);
+      quotas += ";;EUR;0;50000000;;700000;" + std::to_string(200000 + gen() % 100000) + ";;" +
+                std::to_string(15000 + gen() % 5000) + ";3500;;1700;900;500\n";
+    }
+    s.drive.file("samstag/" + std::to_string(year), bytes);
+  }
+  s.drive.file("ziehungsquoten.csv", quotas);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{}, "von 104 Ziehungen seit 2002 ("},
+      {{"--von", "2025"}, "von 52 Ziehungen seit dem 04.01.2025 ("},
+  };
+  for (const auto& [span, says] : cases) {
+    std::vector<std::string> args = {"statistik", "--ziehung", "samstag", "--tabelle", "beliebtheit"};
+    args.insert(args.end(), span.begin(), span.end());
+    ToolResult r = runToolOn(s.drive, args);
+    EXPECT_EQ(r.status, kDone) << r.err;
+    std::replace(r.out.begin(), r.out.end(), '\n', ' ');
+    EXPECT_TRUE(has(r.out, says)) << r.out;
+  }
 }
 
 TEST(Statistik, WrongUseIsOneLineAndADrawWithANumberTwiceIsNamed) {
