@@ -39,21 +39,10 @@ class Annealer {
     double start = startTemperature(), temperature = start;
     const std::uint64_t coolEvery = std::max<std::uint64_t>(64, 2 * (state_.rowCount() - s_.fixed.size()));
     while (true) {
-      if (state_.holeCount() == 0) {
-        s_.offer(state_.rows());
-        // The temperature stays: the system just found is a good start for one row fewer.
-        if (!dropRows(state_, s_)) return;
-        continue;
-      }
-      if (steps % s_.checkEvery == 0) {
-        s_.progress.holes = static_cast<long long>(state_.holeCount());
-        if (s_.over(steps)) return;
-        // Another search found a smaller system: go on from it, one row fewer.
-        if (static_cast<int>(state_.rowCount()) >= s_.bestCount) {
-          state_.replaceRows(s_.bestRows());
-          if (!dropRows(state_, s_)) return;
-        }
-      }
+      // The temperature stays over a new size: the system just found is a good start for it.
+      const WalkTurn turn = nextTurn(state_, s_, steps);
+      if (turn == WalkTurn::stop) return;
+      if (turn == WalkTurn::offered) continue;
       step(temperature);
       ++steps;
       if (steps % coolEvery == 0) {

@@ -103,4 +103,18 @@ bool dropRows(CoverState& state, SharedSearch& shared) {
   }
 }
 
+WalkTurn nextTurn(CoverState& state, SharedSearch& shared, std::uint64_t steps) {
+  if (state.holeCount() == 0) {
+    shared.offer(state.rows());
+    return dropRows(state, shared) ? WalkTurn::offered : WalkTurn::stop;
+  }
+  if (steps % shared.checkEvery != 0) return WalkTurn::step;
+  shared.progress.holes = static_cast<long long>(state.holeCount());
+  if (shared.over(steps)) return WalkTurn::stop;
+  // Another search found a smaller system: go on from it, one row fewer.
+  if (static_cast<int>(state.rowCount()) < shared.bestCount) return WalkTurn::step;
+  state.replaceRows(shared.bestRows());
+  return dropRows(state, shared) ? WalkTurn::taken : WalkTurn::stop;
+}
+
 }  // namespace core

@@ -74,4 +74,11 @@ void greedyStart(CoverState& state, SharedSearch& shared, SearchRandom& random);
 // over or has no row of its own left to move.
 bool dropRows(CoverState& state, SharedSearch& shared);
 
+// What a walk over a fixed number of rows does before its next step. A system without holes is
+// offered and a row dropped (`offered`: no step now); every `checkEvery` steps the holes are
+// reported and, where another search found a smaller system, it is taken with a row fewer
+// (`taken`: the step follows); `stop` when the search is over.
+enum class WalkTurn { step, offered, taken, stop };
+WalkTurn nextTurn(CoverState& state, SharedSearch& shared, std::uint64_t steps);
+
 }  // namespace core

@@ -32,22 +32,10 @@ class TabuWalker {
     std::uint64_t steps = 0;
     newSize();
     while (true) {
-      if (state_.holeCount() == 0) {
-        s_.offer(state_.rows());
-        if (!dropRows(state_, s_)) return;
-        newSize();
-        continue;
-      }
-      if (steps % s_.checkEvery == 0) {
-        s_.progress.holes = static_cast<long long>(state_.holeCount());
-        if (s_.over(steps)) return;
-        // Another search found a smaller system: go on from it, one row fewer.
-        if (static_cast<int>(state_.rowCount()) >= s_.bestCount) {
-          state_.replaceRows(s_.bestRows());
-          if (!dropRows(state_, s_)) return;
-          newSize();
-        }
-      }
+      const WalkTurn turn = nextTurn(state_, s_, steps);
+      if (turn == WalkTurn::stop) return;
+      if (turn != WalkTurn::step) newSize();
+      if (turn == WalkTurn::offered) continue;
       step();
       ++steps;
     }
