@@ -367,7 +367,7 @@ struct Worker {
       if (!above() || stopped()) break;
       const auto plan = planner.composition(v, m, bySearch);
       if (!plan || (best && static_cast<std::size_t>(plan->rows) >= best->rows.size()) ||
-          (bySearch && wholeAims && plan->rows >= published->rows))
+          (bySearch && wholeAims && plan->rows > published->rows))
         continue;
       Design composed = build(*plan);
       if (!best || composed.rows.size() < best->rows.size()) best = std::move(composed);

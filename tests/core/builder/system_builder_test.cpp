@@ -219,7 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Compositions,
 
 // Parts chosen by the dynamic programme where nothing is known for all the numbers: two searched
 // parts, without and with two Bankzahlen (where the tabu search now beats a part of one row
-// beside a searched one, 14 numbers: 12 rows against 15). The whole proven by brute force.
+// beside a searched one, 14 numbers: 12 rows against 15); and parts that promise as few rows as
+// the search over all the numbers aims at, which are taken first (16 numbers 3 wenn 6: one row
+// and 3 wenn 4 over 10 in 4 rows, the published 5). The whole proven by brute force.
 TEST(SystemBuilder, ComposesPartsWhereThePigeonholeProvesIt) {
   struct Case {
     int v, t, m;
@@ -229,6 +231,7 @@ TEST(SystemBuilder, ComposesPartsWhereThePigeonholeProvesIt) {
   const Case cases[] = {
       {26, 3, 5, {}, "Zerlegung 12 + 14 Zahlen: 3 wenn 3 (lokale Suche"},
       {18, 3, 5, {1, 2}, "Zerlegung 8 + 8 Zahlen: 3 wenn 3 (lokale Suche"},
+      {16, 3, 6, {}, "Zerlegung 6 + 10 Zahlen: 3 wenn 3 (eine Reihe, 1 Reihe) und 3 wenn 4 (lokale Suche"},
   };
   for (const Case& c : cases) {
     const std::vector<int> numbers = range(1, c.v);
