@@ -2,7 +2,8 @@
 // numbers over the indices 0..v-1 that give "t wenn m" and prints them, one row a line, the
 // indices separated by blanks; the size and the settings go to stderr.
 //   cover_search V T M [SECONDS [THREADS [SEED [KIND [K]]]]]
-// KIND: mix (the builder's own), annealing, tabu, orbits-fixing-one, orbits-of-all. Built with
+// KIND: mix (the builder's own), annealing, tabu, orbits-fixing-one, orbits-of-all, or
+// orbits:C,L (the orbit search under C cycles of L numbers, the rest fixed). Built with
 // the benchmarks (make bench): build/bench/tools/cover_search. A stored table names the line
 // that found it; with one thread and a step budget instead of a time (SECONDS negative: -steps)
 // the rows are the same on every run.
@@ -17,7 +18,11 @@ using namespace core;
 
 namespace {
 
-bool kindOf(const char* name, SearchKind& kind) {
+bool kindOf(const char* name, SearchKind& kind, CyclicGroup& group) {
+  if (std::strncmp(name, "orbits:", std::strlen("orbits:")) == 0) {
+    kind = SearchKind::orbits;
+    return std::sscanf(name + std::strlen("orbits:"), "%d,%d", &group.cycles, &group.length) == 2;
+  }
   const struct {
     const char* name;
     SearchKind kind;
@@ -43,7 +48,8 @@ int main(int argc, char** argv) {
   const int threads = argc > 5 ? std::atoi(argv[5]) : 1;
   const std::uint64_t seed = argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1;
   SearchKind kind = SearchKind::mix;
-  if (!coverSearchFits(problem) || threads < 1 || (argc > 7 && !kindOf(argv[7], kind))) {
+  CyclicGroup group;
+  if (!coverSearchFits(problem) || threads < 1 || (argc > 7 && !kindOf(argv[7], kind, group))) {
     std::fprintf(stderr, "%s: no such search\n", argv[0]);
     return 2;
   }
@@ -55,7 +61,7 @@ int main(int argc, char** argv) {
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(budget));
   SearchProgress progress;
-  const std::vector<RowBits> rows = searchCover(problem, {}, threads, seed, limits, progress, kind);
+  const std::vector<RowBits> rows = searchCover(problem, {}, threads, seed, limits, progress, kind, group);
   for (RowBits row : rows) {
     std::string line;
     for (int i = 0; i < problem.v; ++i)

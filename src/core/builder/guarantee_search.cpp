@@ -102,20 +102,24 @@ class Annealer {
   std::vector<std::size_t> ties_;  // the rows meeting the hole in the most numbers
 };
 
-CyclicGroup groupOf(SearchKind kind, int v) {
-  return kind == SearchKind::orbitsOfAll ? CyclicGroup{1, v} : CyclicGroup{1, v - 1};
-}
-
-void runSearch(SharedSearch& shared, SearchKind kind, int thread, std::uint64_t seed) {
+void runSearch(SharedSearch& shared, SearchKind kind, CyclicGroup group, int thread, std::uint64_t seed) {
   constexpr int kKinds = 4;
-  constexpr std::array<SearchKind, kKinds> kMix = {SearchKind::tabu, SearchKind::orbitsFixingOne, SearchKind::annealing,
-                                                   SearchKind::orbitsOfAll};
-  if (kind == SearchKind::mix) kind = kMix[static_cast<std::size_t>(thread % kKinds)];
+  constexpr std::array<SearchKind, kKinds> kMix = {SearchKind::tabu, SearchKind::orbits, SearchKind::annealing,
+                                                   SearchKind::orbits};
+  const int v = shared.p.v;
+  if (kind == SearchKind::mix) {
+    kind = kMix[static_cast<std::size_t>(thread % kKinds)];
+    const std::vector<CyclicGroup> groups = mixGroups(v);
+    if (kind == SearchKind::orbits) group = groups[static_cast<std::size_t>(thread / 2) % groups.size()];
+  }
+  if (kind == SearchKind::orbitsOfAll) group = {1, v};
+  if (kind == SearchKind::orbitsFixingOne) group = {1, v - 1};
   switch (kind) {
     case SearchKind::tabu: runTabuSearch(shared, seed); break;
     case SearchKind::orbitsFixingOne:
     case SearchKind::orbitsOfAll:
-      runOrbitSearch(shared, groupOf(kind, shared.p.v), seed);
+    case SearchKind::orbits:
+      runOrbitSearch(shared, group, seed);
       // Where no orbit fits below the best system any more, the thread goes on row by row.
       if (!shared.finished && !shared.pastTime()) runTabuSearch(shared, seed);
       break;
@@ -125,6 +129,15 @@ void runSearch(SharedSearch& shared, SearchKind kind, int thread, std::uint64_t 
 
 }  // namespace
 
+std::vector<CyclicGroup> mixGroups(int v) {
+  // The cycle of all numbers but one and of all first (20 numbers 4 wenn 5 in 135 rows under
+  // the cycle of 20), then two cycles of half the numbers (14 numbers 5 wenn 5 in the published
+  // 371 under two of 7), the cycle of all but two, two cycles fixing one, the cycle of all but
+  // three, three cycles. A group that does not fit the problem leaves its thread to the tabu
+  // search.
+  return {{1, v - 1}, {1, v}, {2, v / 2}, {1, v - 2}, {2, (v - 1) / 2}, {1, v - 3}, {3, v / 3}};
+}
+
 bool coverSearchFits(const CoverProblem& p) {
   return p.v >= p.k && p.v <= kMostIndices && p.k >= p.t && p.m >= p.t && p.v >= p.m && p.t >= 1 &&
          p.m < kMostSetSize && p.k < kMostSetSize && binomial(p.v, p.m) <= kMostMSets;
@@ -132,7 +145,7 @@ bool coverSearchFits(const CoverProblem& p) {
 
 std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<RowBits>& fixed, int threads,
                                  std::uint64_t seed, const SearchLimits& limits, SearchProgress& progress,
-                                 SearchKind kind) {
+                                 SearchKind kind, CyclicGroup group) {
   const CoverTables tables(problem);
   const std::uint64_t stateBytes = std::uint64_t{kBytesPerMSet} * tables.mSets() + 1;
   threads = static_cast<int>(std::clamp<std::uint64_t>(kStateBytesForAllThreads / stateBytes, 1,
@@ -145,12 +158,13 @@ std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<
   shared.stepsPerThread =
       limits.steps == 0 ? 0 : std::max<std::uint64_t>(1, limits.steps / static_cast<std::uint64_t>(threads));
   if (threads == 1) {
-    runSearch(shared, kind, 0, seed);
+    runSearch(shared, kind, group, 0, seed);
   } else {
     std::vector<std::thread> running;
     for (int i = 0; i < threads; ++i)
-      running.emplace_back(
-          [&shared, kind, seed, i] { runSearch(shared, kind, i, seed + static_cast<std::uint64_t>(i)); });
+      running.emplace_back([&shared, kind, group, seed, i] {
+        runSearch(shared, kind, group, i, seed + static_cast<std::uint64_t>(i));
+      });
     for (auto& thread : running) thread.join();
   }
   return shared.best;

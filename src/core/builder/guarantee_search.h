@@ -35,11 +35,22 @@ struct SearchProgress {
   std::atomic<long long> holes{-1};                            // holes of the system tried now
 };
 
-// Which searches run. The mix gives thread i, by i mod 4: the tabu search, the orbit search
-// under the cycle of all numbers but the last, the annealing, the orbit search under the
-// cycle of all numbers; one thread runs the tabu search alone. The others run that search on
-// every thread (for tests and measurements).
-enum class SearchKind { mix, annealing, tabu, orbitsFixingOne, orbitsOfAll };
+// A group for the orbit search: `cycles` cycles of `length` numbers each, the first on
+// 0..length-1, the next on the following numbers; the numbers after the last cycle stay fixed.
+struct CyclicGroup {
+  int cycles = 1;
+  int length = 0;
+};
+
+// Which searches run. The mix gives thread i, by i mod 4: the tabu search, an orbit search, the
+// annealing, an orbit search; the orbit searches take the groups of `mixGroups` in turn (the
+// first under the cycle of all numbers but the last, the second under the cycle of all); one
+// thread runs the tabu search alone. The others run that search on every thread (for tests and
+// measurements), `orbits` under the group given.
+enum class SearchKind { mix, annealing, tabu, orbitsFixingOne, orbitsOfAll, orbits };
+
+// The groups the orbit searches of the mix take in turn over v numbers.
+std::vector<CyclicGroup> mixGroups(int v);
 
 // Runs `threads` searches side by side (thread i seeded with seed + i) over `fixed` rows that
 // stay and further rows that the search chooses. Returns the smallest system found with no
@@ -48,7 +59,7 @@ enum class SearchKind { mix, annealing, tabu, orbitsFixingOne, orbitsOfAll };
 // rows, seed and step budget on one thread give the same rows.
 std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<RowBits>& fixed, int threads,
                                  std::uint64_t seed, const SearchLimits& limits, SearchProgress& progress,
-                                 SearchKind kind = SearchKind::mix);
+                                 SearchKind kind = SearchKind::mix, CyclicGroup group = {});
 
 // The holes of `rows` for the problem, counted by the search's own bookkeeping.
 std::uint64_t coverHoles(const CoverProblem& problem, const std::vector<RowBits>& rows);

@@ -14,13 +14,6 @@
 
 namespace core {
 
-// `cycles` cycles of `length` numbers each: the first on 0..length-1, the next on the
-// following numbers; the numbers after the last cycle stay fixed.
-struct CyclicGroup {
-  int cycles = 1;
-  int length = 0;
-};
-
 // Whether the group fits the problem: its cycles within the numbers and holding at least the
 // numbers of a row, and more numbers than a row holds.
 bool orbitSearchFits(const CoverProblem& problem, const CyclicGroup& group);
