@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/builder/guarantee_search.h"
+#include "core/builder/system_builder.h"
 
 using namespace core;
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   SearchLimits limits;
+  limits.target = lowerBoundOf(problem.v, problem.k, problem.t, problem.m);  // proven the fewest: done
   if (budget < 0)
     limits.steps = static_cast<std::uint64_t>(-budget);
   else

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 
+#include "core/builder/stored_tables.h"
+
 namespace core {
 
 namespace {
@@ -161,13 +163,18 @@ std::vector<RowBits> lottoDesign27643() {
   return rows;
 }
 
-std::span<const KnownDesign> knownDesigns() {
-  static const KnownDesign designs[] = {
-      {12, 6, 5, 5, steinerSystem5612, "Steiner-System S(5,6,12)"},
-      {22, 6, 3, 3, steinerSystem3622, "Steiner-System S(3,6,22)"},
-      {26, 6, 3, 3, steinerSystem3626, "Steiner-System S(3,6,26)"},
-      {27, 6, 3, 4, lottoDesign27643, "Tabelle aus einer Suche mit Symmetrie"},
-  };
+const std::vector<KnownDesign>& knownDesigns() {
+  static const std::vector<KnownDesign> designs = [] {
+    std::vector<KnownDesign> all = {
+        {12, kHexad, 5, 5, steinerSystem5612(), "Steiner-System S(5,6,12)"},
+        {22, kHexad, 3, 3, steinerSystem3622(), "Steiner-System S(3,6,22)"},
+        {26, kHexad, 3, 3, steinerSystem3626(), "Steiner-System S(3,6,26)"},
+        {27, kHexad, 3, 4, lottoDesign27643(), "Tabelle aus einer Suche mit Symmetrie"},
+    };
+    for (StoredTable& table : storedTables())
+      all.push_back({table.v, kHexad, table.t, table.m, std::move(table.rows), "Tabelle aus einer Suche"});
+    return all;
+  }();
   return designs;
 }
 

@@ -3,7 +3,7 @@
 // Steiner systems S(5,6,12) (132 rows: every 5 of 12 numbers in exactly one row), S(3,6,22)
 // (77 rows: every 3 of 22 numbers in exactly one row) and S(3,6,26) (130 rows), and a lotto
 // design over 27 numbers (every 4 of them meet a row in 3), as rows of indices.
-#include <span>
+#include <string>
 #include <vector>
 
 #include "core/builder/guarantee_search.h"
@@ -27,11 +27,11 @@ std::vector<RowBits> lottoDesign27643();
 // A design the builder takes as it is: "t wenn m" over v indices, k of them per row.
 struct KnownDesign {
   int v, k, t, m;
-  std::vector<RowBits> (*rows)();
-  const char* name;  // in German, as the builder names its way
+  std::vector<RowBits> rows;
+  std::string name;  // in German, as the builder names its way
 };
 
-// Every design above, and the tables stored beside them.
-std::span<const KnownDesign> knownDesigns();
+// Every design above, and the tables of core/builder/stored_tables.h; built once.
+const std::vector<KnownDesign>& knownDesigns();
 
 }  // namespace core

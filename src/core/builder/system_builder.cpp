@@ -37,16 +37,6 @@ bool quickSearch(int v, int k, int t, int m) {
   return binomial(v, t) * binomial(v - t, m - t) <= kQuickEntries && binomial(v, m) <= kQuickMSets && v >= k;
 }
 
-// The rows of every known design, built once.
-const std::vector<RowBits>& rowsOf(std::size_t design) {
-  static const std::vector<std::vector<RowBits>> all = [] {
-    std::vector<std::vector<RowBits>> rows;
-    for (const KnownDesign& d : knownDesigns()) rows.push_back(d.rows());
-    return rows;
-  }();
-  return all[design];
-}
-
 // `rows` over `from` indices without the indices of `dropped`. A row that held some takes the
 // lowest kept indices it lacks instead, and the kept indices are numbered 0, 1, ... in their
 // order. Every m-set of the kept indices is one of the larger design's, and the hits a row has
@@ -96,11 +86,9 @@ std::vector<RowBits> withoutSurplus(const std::vector<RowBits>& rows, int from, 
 constexpr std::uint64_t kQuickCheckEntries = 200'000;  // while a composition is chosen
 std::optional<Design> designFor(int v, int k, int t, int m, std::uint64_t spareCheckEntries = kQuickEntries) {
   std::optional<Design> best;
-  const auto designs = knownDesigns();
-  for (std::size_t i = 0; i < designs.size(); ++i) {
-    const KnownDesign& d = designs[i];
+  for (const KnownDesign& d : knownDesigns()) {
     if (d.k != k || d.t < t || d.m > m || d.v < v) continue;
-    Design design{d.v == v ? rowsOf(i) : withoutSurplus(rowsOf(i), d.v, d.v - v, k), d.name};
+    Design design{d.v == v ? d.rows : withoutSurplus(d.rows, d.v, d.v - v, k), d.name};
     const bool asAsked = d.v == v && d.t == t && d.m == m;
     if (d.t != t || d.m != m) design.name += " (" + guaranteeName(d.t, d.m) + ")";
     if (d.v > v) {

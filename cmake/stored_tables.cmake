@@ -1,0 +1,12 @@
+# The systems kept as tables (src/core/builder/tables/*.txt, each with the search that found it)
+# as texts in the builder's library, read once when the builder first looks for a design.
+set(STORED_TABLES_SOURCE ${CMAKE_BINARY_DIR}/generated/stored_tables.cpp)
+file(GLOB STORED_TABLE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/builder/tables/*.txt)
+list(SORT STORED_TABLE_FILES)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${STORED_TABLE_FILES})
+set(STORED_TABLE_TEXTS "")
+foreach(table ${STORED_TABLE_FILES})
+  file(READ ${table} text)
+  string(APPEND STORED_TABLE_TEXTS "    R\"table(${text})table\",\n")
+endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/cmake/stored_tables.cpp.in ${STORED_TABLES_SOURCE} @ONLY)

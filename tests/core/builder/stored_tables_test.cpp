@@ -1,0 +1,73 @@
+// The tables our searches found: each proven by a plain count over every m-set of its numbers,
+// taken by the builder, and a damaged table refused with what is wrong.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+
+#include "core/builder/stored_tables.h"
+#include "core/builder/system_builder.h"
+
+using namespace core;
+
+namespace {
+
+// The m-sets of 0..v-1 that no row meets in t numbers.
+std::uint64_t plainHoles(const std::vector<RowBits>& rows, int v, int t, int m) {
+  std::uint64_t holes = 0;
+  for (std::uint64_t set = (std::uint64_t{1} << m) - 1; set < (std::uint64_t{1} << v);) {
+    holes += std::none_of(rows.begin(), rows.end(), [&](RowBits row) { return std::popcount(row & set) >= t; });
+    const std::uint64_t low = set & (~set + 1), ripple = set + low;
+    set = ripple | (((set ^ ripple) >> 2) / low);
+  }
+  return holes;
+}
+
+TEST(StoredTables, EachGivesItsGuaranteeAndTheBuilderTakesIt) {
+  for (const StoredTable& table : storedTables()) {
+    SCOPED_TRACE(table.foundBy);
+    std::vector<RowBits> rows = table.rows;
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(std::adjacent_find(rows.begin(), rows.end()), rows.end());
+    EXPECT_EQ(plainHoles(rows, table.v, table.t, table.m), 0u);
+
+    BuildRequest request;
+    for (int x = 1; x <= table.v; ++x) request.numbers.push_back(x);
+    request.t = table.t;
+    request.m = table.m;
+    request.steps = 1;
+    EXPECT_LE(buildSystem(request).rows.size(), rows.size());
+  }
+}
+
+TEST(StoredTables, ADamagedTableIsRefusedWithWhatIsWrong) {
+  struct Case {
+    const char* text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"0 1 2 3 4 5\n", "a row before the search line"},
+      {"# cover_search x\n0 1 2 3 4 5\n", "no case"},
+      {"# cover_search 7 3 3 -1 1 1 tabu\n0 1 2 3 4 7\n", "row \"0 1 2 3 4 7\""},
+      {"# cover_search 7 3 3 -1 1 1 tabu\n0 1 2 3 4 4\n", "row"},
+      {"# cover_search 7 3 3 -1 1 1 tabu\n0 1 2 3 4\n", "row"},
+      {"# cover_search 7 3 3 -1 1 1 tabu\n0 1 2 3 4 5 x\n", "row"},
+      {"# cover_search 7 3 3 -1 1 1 tabu\n", "no rows"},
+  };
+  for (const Case& c : cases) {
+    try {
+      readStoredTable(c.text);
+      ADD_FAILURE() << c.text;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+  const StoredTable read = readStoredTable("# a comment\n# cover_search 7 3 4 -5 1 2 tabu\n\n0 1 2 3 4 5\n");
+  EXPECT_EQ(read.foundBy, "cover_search 7 3 4 -5 1 2 tabu");
+  EXPECT_EQ(read.v, 7);
+  EXPECT_EQ(read.t, 3);
+  EXPECT_EQ(read.m, 4);
+  EXPECT_EQ(read.rows, std::vector<RowBits>{0b111111});
+}
+
+}  // namespace
