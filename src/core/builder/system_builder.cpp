@@ -329,6 +329,27 @@ struct Worker {
     return {std::move(rows), std::move(name)};
   }
 
+  // A known design over one number fewer and, for the last number, rows of it and k - 1 others
+  // that give "t - 1 wenn m - 1" over the others (searched): of m drawn with the last number,
+  // m - 1 are among the others and a row holds t - 1 of them and the last. Built where the
+  // design and the lower bound of the rest promise fewer than `fewerThan` rows (0: none yet).
+  std::optional<Design> oneNumberMore(std::size_t fewerThan) const {
+    if (t < 2 || v - 1 < k) return std::nullopt;
+    std::optional<Design> smaller = designFor(v - 1, k, t, m);
+    if (!smaller) return std::nullopt;
+    const std::size_t promise = smaller->rows.size() + static_cast<std::size_t>(lowerBoundOf(v - 1, k - 1, t - 1, m - 1));
+    if (fewerThan != 0 && promise >= fewerThan) return std::nullopt;
+    const Design rest = searchPart(v - 1, m - 1, k - 1, t - 1, {}, threads, seed, shareOf(limits, 2), progress);
+    if (fewerThan != 0 && smaller->rows.size() + rest.rows.size() >= fewerThan) return std::nullopt;
+    Design design{std::move(smaller->rows), smaller->name + " und eine Zahl dazu: " + guaranteeName(t - 1, m - 1) +
+                                                " über " + std::to_string(v - 1) + " Zahlen in Reihen zu " +
+                                                std::to_string(k - 1) + " (" + rest.name + ", " +
+                                                rowsText(rest.rows.size()) + ")"};
+    const RowBits last = RowBits{1} << (v - 1);
+    for (RowBits row : rest.rows) design.rows.push_back(row | last);
+    return design;
+  }
+
   // A construction, a composition and the search over all the numbers, in that order, each
   // while the best so far is above the target; the smallest is taken.
   Design run(const std::vector<RowBits>& fixed) const {
@@ -345,6 +366,11 @@ struct Worker {
       if (best) bestAside = static_cast<int>(best->rows.size());
     };
     shown();
+    if (above() && !stopped())
+      if (std::optional<Design> added = oneNumberMore(best ? best->rows.size() : 0)) {
+        best = std::move(added);
+        shown();
+      }
     // First the composition built without a search, then one with searched parts where their
     // published sizes promise fewer rows than the best so far and than the search over all the
     // numbers aims at (where that has a published size).
