@@ -4,12 +4,13 @@
 # 26 numbers 3 wenn 3 and 30 numbers 3 wenn 6. Each case is one run of the builder of
 # `seconds` (60) with its rows at the 10 s mark read on the way.
 #   bench/system_builder_grid.sh [binary] [cases at a time] [threads per case] [seconds]
-# Defaults: build/bench/bin/bench_system_builder_grid, 3 cases at a time, 2 threads each
-# (6 in all), 60 s. One line per case on stdout (see bench/system_builder_grid.cpp), sorted.
+# Defaults: build/bench/bin/bench_system_builder_grid, 2 cases at a time, half the cores each
+# (all cores in all), 60 s. One line per case on stdout (see bench/system_builder_grid.cpp),
+# sorted.
 set -eu
 binary=${1:-build/bench/bin/bench_system_builder_grid}
-parallel=${2:-3}
-threads=${3:-2}
+parallel=${2:-2}
+threads=${3:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
 seconds=${4:-60}
 {
   for v in $(seq 10 25); do
