@@ -332,13 +332,17 @@ struct Worker {
   // A known design over one number fewer and, for the last number, rows of it and k - 1 others
   // that give "t - 1 wenn m - 1" over the others (searched): of m drawn with the last number,
   // m - 1 are among the others and a row holds t - 1 of them and the last. Built where the
-  // design and the lower bound of the rest promise fewer than `fewerThan` rows (0: none yet).
+  // design and the lower bound of the rest promise fewer than `fewerThan` rows (0: none yet)
+  // and no more than the published size, so that the search of the rest, which ends only at
+  // its lower bound, takes time only where it can give the record.
   std::optional<Design> oneNumberMore(std::size_t fewerThan) const {
     if (t < 2 || v - 1 < k) return std::nullopt;
     std::optional<Design> smaller = designFor(v - 1, k, t, m);
     if (!smaller) return std::nullopt;
     const std::size_t promise = smaller->rows.size() + static_cast<std::size_t>(lowerBoundOf(v - 1, k - 1, t - 1, m - 1));
-    if (fewerThan != 0 && promise >= fewerThan) return std::nullopt;
+    const auto published = publishedSize(v, k, t, m);
+    if ((fewerThan != 0 && promise >= fewerThan) || (published && promise > static_cast<std::size_t>(published->rows)))
+      return std::nullopt;
     const Design rest = searchPart(v - 1, m - 1, k - 1, t - 1, {}, threads, seed, shareOf(limits, 2), progress);
     if (fewerThan != 0 && smaller->rows.size() + rest.rows.size() >= fewerThan) return std::nullopt;
     Design design{std::move(smaller->rows), smaller->name + " und eine Zahl dazu: " + guaranteeName(t - 1, m - 1) +
