@@ -162,9 +162,8 @@ std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<
   } else {
     std::vector<std::thread> running;
     for (int i = 0; i < threads; ++i)
-      running.emplace_back([&shared, kind, group, seed, i] {
-        runSearch(shared, kind, group, i, seed + static_cast<std::uint64_t>(i));
-      });
+      running.emplace_back(
+          [&shared, kind, group, seed, i] { runSearch(shared, kind, group, i, seed + static_cast<std::uint64_t>(i)); });
     for (auto& thread : running) thread.join();
   }
   return shared.best;

@@ -339,7 +339,8 @@ struct Worker {
     if (t < 2 || v - 1 < k) return std::nullopt;
     std::optional<Design> smaller = designFor(v - 1, k, t, m);
     if (!smaller) return std::nullopt;
-    const std::size_t promise = smaller->rows.size() + static_cast<std::size_t>(lowerBoundOf(v - 1, k - 1, t - 1, m - 1));
+    const std::size_t promise =
+        smaller->rows.size() + static_cast<std::size_t>(lowerBoundOf(v - 1, k - 1, t - 1, m - 1));
     const auto published = publishedSize(v, k, t, m);
     if ((fewerThan != 0 && promise >= fewerThan) || (published && promise > static_cast<std::size_t>(published->rows)))
       return std::nullopt;
