@@ -272,7 +272,7 @@ struct Worker {
   std::uint64_t seed;
   SearchLimits limits;
   SearchProgress& progress;
-  std::atomic<int>& rowsAside;  // of the parts of a composition built so far, for the progress shown
+  std::atomic<int>& rowsAside;  // of the parts built so far (a composition, one number more), for the progress shown
   std::atomic<int>& bestAside;  // of a design or composition already had, while a search tries to beat it
 
   bool stopped() const { return limits.stop != nullptr && limits.stop->load(); }
@@ -344,7 +344,10 @@ struct Worker {
     const auto published = publishedSize(v, k, t, m);
     if ((fewerThan != 0 && promise >= fewerThan) || (published && promise > static_cast<std::size_t>(published->rows)))
       return std::nullopt;
+    rowsAside = static_cast<int>(smaller->rows.size());  // shown beside the search of the rest
     const Design rest = searchPart(v - 1, m - 1, k - 1, t - 1, {}, threads, seed, shareOf(limits, 2), progress);
+    rowsAside = 0;
+    progress.bestRows = std::numeric_limits<int>::max();
     if (fewerThan != 0 && smaller->rows.size() + rest.rows.size() >= fewerThan) return std::nullopt;
     Design design{std::move(smaller->rows), smaller->name + " und eine Zahl dazu: " + guaranteeName(t - 1, m - 1) +
                                                 " über " + std::to_string(v - 1) + " Zahlen in Reihen zu " +
