@@ -144,7 +144,7 @@ int targetOf(int v, int k, int t, int m) {
 // The search over v numbers for "t wenn a", after `fixed` rows that stay.
 Design searchPart(int v, int a, int k, int t, const std::vector<RowBits>& fixed, int threads, std::uint64_t seed,
                   SearchLimits limits, SearchProgress& progress) {
-  limits.target = fixed.empty() ? targetOf(v, k, t, a) : static_cast<int>(fixed.size()) + 1;
+  if (limits.target == 0) limits.target = fixed.empty() ? targetOf(v, k, t, a) : static_cast<int>(fixed.size()) + 1;
   if (const GroupStart* g = groupStartFor(v, k, t, a); g && fixed.empty()) {
     const std::vector<RowBits> start = groupStartRows(*g);
     return {searchCover({v, k, t, a}, start, threads, seed, limits, progress),
@@ -333,8 +333,7 @@ struct Worker {
   // that give "t - 1 wenn m - 1" over the others (searched): of m drawn with the last number,
   // m - 1 are among the others and a row holds t - 1 of them and the last. Built where the
   // design and the lower bound of the rest promise fewer than `fewerThan` rows (0: none yet)
-  // and no more than the published size, so that the search of the rest, which ends only at
-  // its lower bound, takes time only where it can give the record.
+  // and no more than the published size.
   std::optional<Design> oneNumberMore(std::size_t fewerThan) const {
     if (t < 2 || v - 1 < k) return std::nullopt;
     std::optional<Design> smaller = designFor(v - 1, k, t, m);
@@ -344,8 +343,15 @@ struct Worker {
     const auto published = publishedSize(v, k, t, m);
     if ((fewerThan != 0 && promise >= fewerThan) || (published && promise > static_cast<std::size_t>(published->rows)))
       return std::nullopt;
+    // The rest is searched in a sixteenth of the time, and only until the whole has the
+    // published size: where it does not get there soon, the search over all the numbers has the
+    // time.
+    constexpr int kRestShare = 16;
+    SearchLimits share = shareOf(limits, kRestShare);
+    share.target = lowerBoundOf(v - 1, k - 1, t - 1, m - 1);
+    if (published) share.target = std::max(share.target, published->rows - static_cast<int>(smaller->rows.size()));
     rowsAside = static_cast<int>(smaller->rows.size());  // shown beside the search of the rest
-    const Design rest = searchPart(v - 1, m - 1, k - 1, t - 1, {}, threads, seed, shareOf(limits, 2), progress);
+    const Design rest = searchPart(v - 1, m - 1, k - 1, t - 1, {}, threads, seed, share, progress);
     rowsAside = 0;
     progress.bestRows = std::numeric_limits<int>::max();
     if (fewerThan != 0 && smaller->rows.size() + rest.rows.size() >= fewerThan) return std::nullopt;
@@ -358,8 +364,8 @@ struct Worker {
     return design;
   }
 
-  // A construction, a composition and the search over all the numbers, in that order, each
-  // while the best so far is above the target; the smallest is taken.
+  // A construction, a composition, one number more and the search over all the numbers, in
+  // that order, each while the best so far is above the target; the smallest is taken.
   Design run(const std::vector<RowBits>& fixed) const {
     if (!fixed.empty()) {
       Design searched = searchPart(v, m, k, t, fixed, threads, seed, limits, progress);
@@ -374,11 +380,6 @@ struct Worker {
       if (best) bestAside = static_cast<int>(best->rows.size());
     };
     shown();
-    if (above() && !stopped())
-      if (std::optional<Design> added = oneNumberMore(best ? best->rows.size() : 0)) {
-        best = std::move(added);
-        shown();
-      }
     // First the composition built without a search, then one with searched parts where their
     // published sizes promise fewer rows than the best so far and than the search over all the
     // numbers aims at (where that has a published size).
@@ -395,6 +396,11 @@ struct Worker {
       if (!best || composed.rows.size() < best->rows.size()) best = std::move(composed);
       shown();
     }
+    if (above() && !stopped())
+      if (std::optional<Design> added = oneNumberMore(best ? best->rows.size() : 0)) {
+        best = std::move(added);
+        shown();
+      }
     if (!best || (above() && quickSearch(v, k, t, m) && !stopped())) {
       Design searched = searchPart(v, m, k, t, {}, threads, seed, limits, progress);
       if (!best || searched.rows.size() < best->rows.size()) best = std::move(searched);
