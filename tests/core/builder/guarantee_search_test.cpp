@@ -7,17 +7,14 @@
 
 #include "core/builder/guarantee_search.h"
 #include "core/builder/orbit_search.h"
+#include "support/plain_holes.h"
 
 using namespace core;
 
 namespace {
 
 std::uint64_t bruteHoles(const CoverProblem& p, const std::vector<RowBits>& rows) {
-  std::uint64_t holes = 0;
-  for (RowBits set = 0; set < (RowBits{1} << p.v); ++set)
-    holes += std::popcount(set) == p.m &&
-             std::none_of(rows.begin(), rows.end(), [&](RowBits row) { return std::popcount(row & set) >= p.t; });
-  return holes;
+  return plainHoles(rows, p.v, p.t, p.m);
 }
 
 std::vector<RowBits> search(const CoverProblem& p, SearchKind kind, std::uint64_t seed,

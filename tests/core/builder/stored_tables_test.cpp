@@ -7,21 +7,11 @@
 
 #include "core/builder/stored_tables.h"
 #include "core/builder/system_builder.h"
+#include "support/plain_holes.h"
 
 using namespace core;
 
 namespace {
-
-// The m-sets of 0..v-1 that no row meets in t numbers.
-std::uint64_t plainHoles(const std::vector<RowBits>& rows, int v, int t, int m) {
-  std::uint64_t holes = 0;
-  for (std::uint64_t set = (std::uint64_t{1} << m) - 1; set < (std::uint64_t{1} << v);) {
-    holes += std::none_of(rows.begin(), rows.end(), [&](RowBits row) { return std::popcount(row & set) >= t; });
-    const std::uint64_t low = set & (~set + 1), ripple = set + low;
-    set = ripple | (((set ^ ripple) >> 2) / low);
-  }
-  return holes;
-}
 
 TEST(StoredTables, EachGivesItsGuaranteeAndTheBuilderTakesIt) {
   for (const StoredTable& table : storedTables()) {

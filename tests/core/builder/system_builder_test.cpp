@@ -9,36 +9,23 @@
 #include "core/builder/known_designs.h"
 #include "core/builder/system_builder.h"
 #include "core/systems/system_analysis.h"
+#include "support/plain_holes.h"
 
 using namespace core;
 
 namespace {
 
-using Bits = std::uint64_t;
-
-Bits bitsOf(const LottoRow& row) {
-  Bits b = 0;
-  for (int x : row) b |= Bits{1} << x;
-  return b;
-}
-
-// Every m-set of `numbers` against every row: the m-sets without a row of t of them.
+// Every m-set of `numbers` against every row: the m-sets without a row of t of them. A row is
+// counted by the places of `numbers` it holds.
 std::uint64_t bruteHoles(const std::vector<LottoRow>& rows, const std::vector<int>& numbers, int t, int m) {
-  std::vector<Bits> masks;
-  for (const LottoRow& r : rows) masks.push_back(bitsOf(r));
-  const int v = static_cast<int>(numbers.size());
-  if (m > v) return 0;
-  std::uint64_t holes = 0;
-  // The m-subsets of v places in turn (the next larger word with as many bits).
-  for (std::uint64_t set = (std::uint64_t{1} << m) - 1; set < (std::uint64_t{1} << v);) {
-    Bits drawn = 0;
-    for (std::uint64_t rest = set; rest != 0; rest &= rest - 1)
-      drawn |= Bits{1} << numbers[static_cast<std::size_t>(std::countr_zero(rest))];
-    holes += std::none_of(masks.begin(), masks.end(), [&](Bits row) { return std::popcount(row & drawn) >= t; });
-    const std::uint64_t low = set & (~set + 1), ripple = set + low;
-    set = ripple | (((set ^ ripple) >> 2) / low);
+  std::vector<std::uint64_t> places;
+  for (const LottoRow& row : rows) {
+    std::uint64_t held = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+      if (std::find(row.begin(), row.end(), numbers[i]) != row.end()) held |= std::uint64_t{1} << i;
+    places.push_back(held);
   }
-  return holes;
+  return plainHoles(places, static_cast<int>(numbers.size()), t, m);
 }
 
 std::vector<int> range(int from, int to) {
