@@ -2,6 +2,8 @@
 // numbers over the indices 0..v-1 that give "t wenn m" and prints them, one row a line, the
 // indices separated by blanks; the size and the settings go to stderr.
 //   cover_search V T M [SECONDS [THREADS [SEED [KIND [K]]]]]
+// THREADS: searches side by side; -N: N searches taking turns on one thread (as the builder's
+// searches side by side, but the same rows on every run with a step budget).
 // KIND: mix (the builder's own), annealing, tabu, orbits-fixing-one, orbits-of-all, or
 // orbits:C,L (the orbit search under C cycles of L numbers, the rest fixed); groups3-KIND is
 // KIND over the builder's start of 4 wenn 6 (the numbers in groups of three, a row of every two
@@ -48,7 +50,9 @@ int main(int argc, char** argv) {
   }
   CoverProblem problem{std::atoi(argv[1]), argc > 8 ? std::atoi(argv[8]) : 6, std::atoi(argv[2]), std::atoi(argv[3])};
   const double budget = argc > 4 ? std::atof(argv[4]) : 60;
-  const int threads = argc > 5 ? std::atoi(argv[5]) : 1;
+  const int threadsGiven = argc > 5 ? std::atoi(argv[5]) : 1;
+  const bool inTurns = threadsGiven < 0;
+  const int threads = inTurns ? -threadsGiven : threadsGiven;
   const std::uint64_t seed = argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1;
   SearchKind kind = SearchKind::mix;
   CyclicGroup group;
@@ -72,7 +76,7 @@ int main(int argc, char** argv) {
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(budget));
   SearchProgress progress;
-  const std::vector<RowBits> rows = searchCover(problem, start, threads, seed, limits, progress, kind, group);
+  const std::vector<RowBits> rows = searchCover(problem, start, threads, seed, limits, progress, kind, group, inTurns);
   for (RowBits row : rows) {
     std::string line;
     for (int i = 0; i < problem.v; ++i)
@@ -80,9 +84,9 @@ int main(int argc, char** argv) {
     std::printf("%s\n", line.c_str());
   }
   // The steps of the last walk: on one thread, that budget (-STEPS) gives the same rows again.
-  std::fprintf(stderr, "%zu rows, %llu holes: v=%d k=%d t=%d m=%d budget=%g threads=%d seed=%llu steps=%llu\n",
+  std::fprintf(stderr, "%zu rows, %llu holes: v=%d k=%d t=%d m=%d budget=%g threads=%d%s seed=%llu steps=%llu\n",
                rows.size(), static_cast<unsigned long long>(coverHoles(problem, rows)), problem.v, problem.k, problem.t,
-               problem.m, budget, threads, static_cast<unsigned long long>(seed),
+               problem.m, budget, threads, inTurns ? " in turns" : "", static_cast<unsigned long long>(seed),
                static_cast<unsigned long long>(progress.steps.load()));
   return 0;
 }

@@ -28,7 +28,8 @@ constexpr double kFrozen = 0.02;  // of the start temperature: then heat again
 // Simulated annealing over single numbers of rows.
 class Annealer {
  public:
-  Annealer(SharedSearch& shared, std::uint64_t seed) : s_(shared), state_(shared.tables), random_(seed) {
+  Annealer(SharedSearch& shared, int walker, std::uint64_t seed)
+      : s_(shared), walker_(walker), state_(shared.tables), random_(seed) {
     for (RowBits row : shared.fixed) state_.addRow(row);
   }
 
@@ -40,7 +41,7 @@ class Annealer {
     const std::uint64_t coolEvery = std::max<std::uint64_t>(64, 2 * (state_.rowCount() - s_.fixed.size()));
     while (true) {
       // The temperature stays over a new size: the system just found is a good start for it.
-      const WalkTurn turn = nextTurn(state_, s_, steps);
+      const WalkTurn turn = nextTurn(state_, s_, walker_, steps);
       if (turn == WalkTurn::stop) return;
       if (turn == WalkTurn::offered) continue;
       step(temperature);
@@ -97,6 +98,7 @@ class Annealer {
   }
 
   SharedSearch& s_;
+  int walker_;
   CoverState state_;
   SearchRandom random_;
   std::vector<std::size_t> ties_;  // the rows meeting the hole in the most numbers
@@ -115,15 +117,15 @@ void runSearch(SharedSearch& shared, SearchKind kind, CyclicGroup group, int thr
   if (kind == SearchKind::orbitsOfAll) group = {1, v};
   if (kind == SearchKind::orbitsFixingOne) group = {1, v - 1};
   switch (kind) {
-    case SearchKind::tabu: runTabuSearch(shared, seed); break;
+    case SearchKind::tabu: runTabuSearch(shared, thread, seed); break;
     case SearchKind::orbitsFixingOne:
     case SearchKind::orbitsOfAll:
     case SearchKind::orbits:
-      runOrbitSearch(shared, group, seed);
+      runOrbitSearch(shared, group, thread, seed);
       // Where no orbit fits below the best system any more, the thread goes on row by row.
-      if (!shared.finished && !shared.pastTime()) runTabuSearch(shared, seed);
+      if (!shared.finished && !shared.pastTime()) runTabuSearch(shared, thread, seed);
       break;
-    default: Annealer(shared, seed).run(); break;
+    default: Annealer(shared, thread, seed).run(); break;
   }
 }
 
@@ -145,7 +147,7 @@ bool coverSearchFits(const CoverProblem& p) {
 
 std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<RowBits>& fixed, int threads,
                                  std::uint64_t seed, const SearchLimits& limits, SearchProgress& progress,
-                                 SearchKind kind, CyclicGroup group) {
+                                 SearchKind kind, CyclicGroup group, bool inTurns) {
   const CoverTables tables(problem);
   const std::uint64_t stateBytes = std::uint64_t{kBytesPerMSet} * tables.mSets() + 1;
   threads = static_cast<int>(std::clamp<std::uint64_t>(kStateBytesForAllThreads / stateBytes, 1,
@@ -160,10 +162,17 @@ std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<
   if (threads == 1) {
     runSearch(shared, kind, group, 0, seed);
   } else {
+    if (inTurns) {
+      shared.turns = std::make_unique<SharedSearch::Turns>();
+      shared.turns->done.assign(static_cast<std::size_t>(threads), false);
+    }
     std::vector<std::thread> running;
     for (int i = 0; i < threads; ++i)
-      running.emplace_back(
-          [&shared, kind, group, seed, i] { runSearch(shared, kind, group, i, seed + static_cast<std::uint64_t>(i)); });
+      running.emplace_back([&shared, kind, group, seed, i] {
+        shared.awaitTurn(i);
+        runSearch(shared, kind, group, i, seed + static_cast<std::uint64_t>(i));
+        shared.leaveTurns(i);
+      });
     for (auto& thread : running) thread.join();
   }
   return shared.best;

@@ -22,8 +22,9 @@ struct OrbitMove {
 
 class OrbitWalker {
  public:
-  OrbitWalker(SharedSearch& shared, const CyclicGroup& group, std::uint64_t seed)
+  OrbitWalker(SharedSearch& shared, const CyclicGroup& group, int walker, std::uint64_t seed)
       : s_(shared),
+        walker_(walker),
         n_(group.length),
         cycles_(group.cycles),
         cycleMask_(allIndices(group.length)),
@@ -44,6 +45,7 @@ class OrbitWalker {
         continue;
       }
       {
+        if (steps % s_.checkEvery == 0) s_.passTurn(walker_);
         s_.progress.holes = static_cast<long long>(state_.holeCount());
         if (s_.over(steps)) return;
         if (static_cast<int>(state_.rowCount()) >= s_.bestCount && !dropBelowBest()) return;
@@ -202,6 +204,7 @@ class OrbitWalker {
   }
 
   SharedSearch& s_;
+  int walker_;
   int n_, cycles_;
   RowBits cycleMask_;
   CoverState state_;
@@ -219,8 +222,8 @@ bool orbitSearchFits(const CoverProblem& p, const CyclicGroup& group) {
          group.cycles * group.length >= p.k;
 }
 
-void runOrbitSearch(SharedSearch& shared, const CyclicGroup& group, std::uint64_t seed) {
-  if (orbitSearchFits(shared.p, group)) OrbitWalker(shared, group, seed).run();
+void runOrbitSearch(SharedSearch& shared, const CyclicGroup& group, int walker, std::uint64_t seed) {
+  if (orbitSearchFits(shared.p, group)) OrbitWalker(shared, group, walker, seed).run();
 }
 
 }  // namespace core

@@ -18,8 +18,8 @@ namespace core {
 // numbers of a row, and more numbers than a row holds.
 bool orbitSearchFits(const CoverProblem& problem, const CyclicGroup& group);
 
-// Runs one orbit search, seeded with `seed`, until `shared` says it is over or no orbit of the
-// group fits below the best system found. The fixed rows stay as they are.
-void runOrbitSearch(SharedSearch& shared, const CyclicGroup& group, std::uint64_t seed);
+// Runs orbit search number `walker`, seeded with `seed`, until `shared` says it is over or no
+// orbit of the group fits below the best system found. The fixed rows stay as they are.
+void runOrbitSearch(SharedSearch& shared, const CyclicGroup& group, int walker, std::uint64_t seed);
 
 }  // namespace core

@@ -35,6 +35,39 @@ bool SharedSearch::over(std::uint64_t steps) {
   return false;
 }
 
+void SharedSearch::awaitTurn(int walker) {
+  if (!turns) return;
+  std::unique_lock<std::mutex> hold(turns->lock);
+  turns->passed.wait(hold, [&] { return turns->current == walker; });
+}
+
+namespace {
+int nextWalker(const SharedSearch::Turns& turns, int walker) {
+  const int count = static_cast<int>(turns.done.size());
+  for (int i = 1; i <= count; ++i) {
+    const int next = (walker + i) % count;
+    if (!turns.done[static_cast<std::size_t>(next)]) return next;
+  }
+  return walker;
+}
+}  // namespace
+
+void SharedSearch::passTurn(int walker) {
+  if (!turns) return;
+  std::unique_lock<std::mutex> hold(turns->lock);
+  turns->current = nextWalker(*turns, walker);
+  turns->passed.notify_all();
+  turns->passed.wait(hold, [&] { return turns->current == walker; });
+}
+
+void SharedSearch::leaveTurns(int walker) {
+  if (!turns) return;
+  const std::lock_guard<std::mutex> hold(turns->lock);
+  turns->done[static_cast<std::size_t>(walker)] = true;
+  turns->current = nextWalker(*turns, walker);
+  turns->passed.notify_all();
+}
+
 std::uint64_t randomBelow(SearchRandom& random, std::uint64_t n) {
   return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(random);
 }
@@ -103,12 +136,13 @@ bool dropRows(CoverState& state, SharedSearch& shared) {
   }
 }
 
-WalkTurn nextTurn(CoverState& state, SharedSearch& shared, std::uint64_t steps) {
+WalkTurn nextTurn(CoverState& state, SharedSearch& shared, int walker, std::uint64_t steps) {
   if (state.holeCount() == 0) {
     shared.offer(state.rows());
     return dropRows(state, shared) ? WalkTurn::offered : WalkTurn::stop;
   }
   if (steps % shared.checkEvery != 0) return WalkTurn::step;
+  shared.passTurn(walker);
   shared.progress.holes = static_cast<long long>(state.holeCount());
   shared.progress.steps = steps;
   if (shared.over(steps)) return WalkTurn::stop;

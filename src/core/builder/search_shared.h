@@ -4,8 +4,10 @@
 // taking out the cheapest rows once a system has no holes, and random draws.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <vector>
@@ -30,11 +32,27 @@ struct SharedSearch {
   std::atomic<int> bestCount{std::numeric_limits<int>::max()};
   std::atomic<bool> finished{false};
 
+  // Searches that take turns: one at a time, in the order of their numbers, each until its next
+  // look at the clock; with a step budget, the rows are the same on every run. Null: the
+  // searches run side by side.
+  struct Turns {
+    std::mutex lock;
+    std::condition_variable passed;
+    int current = 0;
+    std::vector<bool> done;
+  };
+  std::unique_ptr<Turns> turns;
+
   std::vector<RowBits> bestRows();
   void offer(const std::vector<RowBits>& rows);
   bool pastTime() const;
   // Whether a search that has taken `steps` steps is to end now.
   bool over(std::uint64_t steps);
+  // With turns: search `walker` waits for its turn, hands it to the next one (and waits for
+  // it again), or leaves the turns for good. Without turns they do nothing.
+  void awaitTurn(int walker);
+  void passTurn(int walker);
+  void leaveTurns(int walker);
 };
 
 using SearchRandom = std::mt19937_64;
@@ -77,8 +95,9 @@ bool dropRows(CoverState& state, SharedSearch& shared);
 // What a walk over a fixed number of rows does before its next step. A system without holes is
 // offered and a row dropped (`offered`: no step now); every `checkEvery` steps the holes are
 // reported and, where another search found a smaller system, it is taken with a row fewer
-// (`taken`: the step follows); `stop` when the search is over.
+// (`taken`: the step follows); `stop` when the search is over. Search `walker` hands on its
+// turn at each of these looks (with turns).
 enum class WalkTurn { step, offered, taken, stop };
-WalkTurn nextTurn(CoverState& state, SharedSearch& shared, std::uint64_t steps);
+WalkTurn nextTurn(CoverState& state, SharedSearch& shared, int walker, std::uint64_t steps);
 
 }  // namespace core

@@ -1,8 +1,9 @@
 #pragma once
 // Systems our own searches found beyond what the builder reaches in its time, kept as tables in
 // src/core/builder/tables/. Each file names the search that found it in a line
-//   # cover_search V T M -STEPS 1 SEED KIND
-// (tools/cover_search.cpp: one thread and a step budget give the same rows on every run), which
+//   # cover_search V T M -STEPS 1 SEED KIND   or   # cover_search V T M -STEPS -N SEED KIND
+// (tools/cover_search.cpp: one thread and a step budget give the same rows on every run, also
+// with N searches taking turns on it), which
 // also gives its case "T wenn M" over V numbers, then holds one row a line, the indices 0..V-1
 // of its six numbers separated by blanks. Lines starting with # are comments.
 #include <span>

@@ -22,7 +22,8 @@ struct Move {
 
 class TabuWalker {
  public:
-  TabuWalker(SharedSearch& shared, std::uint64_t seed) : s_(shared), state_(shared.tables), random_(seed) {
+  TabuWalker(SharedSearch& shared, int walker, std::uint64_t seed)
+      : s_(shared), walker_(walker), state_(shared.tables), random_(seed) {
     for (RowBits row : shared.fixed) state_.addRow(row);
   }
 
@@ -32,7 +33,7 @@ class TabuWalker {
     std::uint64_t steps = 0;
     newSize();
     while (true) {
-      const WalkTurn turn = nextTurn(state_, s_, steps);
+      const WalkTurn turn = nextTurn(state_, s_, walker_, steps);
       if (turn == WalkTurn::stop) return;
       if (turn != WalkTurn::step) newSize();
       if (turn == WalkTurn::offered) continue;
@@ -106,6 +107,7 @@ class TabuWalker {
   }
 
   SharedSearch& s_;
+  int walker_;
   CoverState state_;
   SearchRandom random_;
   std::vector<std::uint64_t> changedAt_;  // per row: the step until which it is barred (0: never changed)
@@ -115,6 +117,6 @@ class TabuWalker {
 
 }  // namespace
 
-void runTabuSearch(SharedSearch& shared, std::uint64_t seed) { TabuWalker(shared, seed).run(); }
+void runTabuSearch(SharedSearch& shared, int walker, std::uint64_t seed) { TabuWalker(shared, walker, seed).run(); }
 
 }  // namespace core

@@ -10,7 +10,7 @@
 
 namespace core {
 
-// Runs one tabu search, seeded with `seed`, until `shared` says it is over.
-void runTabuSearch(SharedSearch& shared, std::uint64_t seed);
+// Runs tabu search number `walker`, seeded with `seed`, until `shared` says it is over.
+void runTabuSearch(SharedSearch& shared, int walker, std::uint64_t seed);
 
 }  // namespace core

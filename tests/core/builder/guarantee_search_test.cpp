@@ -79,6 +79,21 @@ TEST(EachSearch, OneThreadWithASeedAndStepsGivesTheSameRows) {
   }
 }
 
+// Searches taking turns share their systems as those side by side do, but in a fixed order: the
+// same rows on every run (side by side, this case gives other rows on about every other run).
+TEST(EachSearch, SearchesTakingTurnsGiveTheSameRows) {
+  const CoverProblem p{11, 6, 4, 5};
+  SearchLimits limits;
+  limits.steps = 2000;
+  auto inTurns = [&] {
+    SearchProgress progress;
+    return searchCover(p, {}, 4, 3, limits, progress, SearchKind::mix, {}, true);
+  };
+  const std::vector<RowBits> first = inTurns();
+  for (int run = 0; run < 3; ++run) EXPECT_EQ(inTurns(), first);
+  EXPECT_EQ(bruteHoles(p, first), 0u);
+}
+
 // The orbit search alone on a problem whose best systems are unions of whole orbits: the
 // system it hands over before any row-by-row step is fixed by the shift.
 TEST(OrbitSearch, SystemsItFindsAreUnionsOfOrbits) {
@@ -111,7 +126,7 @@ TEST(OrbitSearch, TwoCyclesGiveASystemFixedByTheirShift) {
   shared.stepsPerThread = limits.steps;
   const CyclicGroup group{2, 6};
   ASSERT_TRUE(orbitSearchFits(p, group));
-  runOrbitSearch(shared, group, 3);
+  runOrbitSearch(shared, group, 0, 3);
   const std::vector<RowBits> rows = shared.best;
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(bruteHoles(p, rows), 0u);
