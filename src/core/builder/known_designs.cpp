@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "core/builder/stored_tables.h"
@@ -170,9 +171,16 @@ namespace {
 // A stored table named by the search that found it, the last word of its line
 // ("cover_search V T M -STEPS 1 SEED KIND").
 std::string tableName(const std::string& foundBy) {
+  // "cover_search V T M -STEPS THREADS SEED KIND": THREADS -N are N searches taking turns.
+  constexpr std::size_t kThreadsWord = 5;
   std::istringstream words(foundBy);
   std::string kind;
-  for (std::string word; words >> word;) kind = word;
+  int inTurns = 0;
+  std::size_t at = 0;
+  for (std::string word; words >> word; ++at) {
+    if (at == kThreadsWord && word.starts_with('-')) inTurns = std::atoi(word.c_str() + 1);
+    kind = word;
+  }
   const std::string groupsPrefix = "groups3-";
   const bool fromGroups = kind.starts_with(groupsPrefix);
   if (fromGroups) kind.erase(0, groupsPrefix.size());
@@ -180,11 +188,13 @@ std::string tableName(const std::string& foundBy) {
   std::string by;
   if (kind == "tabu") by = "Tabu-Suche";
   if (kind == "annealing") by = "simulierte Abkühlung";
+  if (kind == "mix") by = "Tabu-Suche, simulierte Abkühlung und Bahnen unter Zyklen";
   if (std::sscanf(kind.c_str(), "orbits:%d,%d", &cycles, &length) == 2)
     by = cycles == 1
              ? "Bahnen unter dem Zyklus von " + std::to_string(length) + " Zahlen"
              : "Bahnen unter " + std::to_string(cycles) + " Zyklen von je " + std::to_string(length) + " Zahlen";
   if (fromGroups) by = "Gruppen zu je 3 Zahlen, je zwei in einer Reihe, und " + (by.empty() ? "lokale Suche" : by);
+  if (inTurns > 1) by = std::to_string(inTurns) + " Suchen im Wechsel: " + (by.empty() ? "lokale Suche" : by);
   return by.empty() ? "Tabelle aus einer Suche" : "Tabelle aus einer Suche (" + by + ")";
 }
 
