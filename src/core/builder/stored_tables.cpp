@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kRowSize = 6;
 constexpr std::string_view kSearchLine = "# cover_search ";
+constexpr std::string_view kProgramLine = "# orbit_ilp ";
 
 [[noreturn]] void refuse(const std::string& what) { throw std::invalid_argument("stored table: " + what); }
 
@@ -18,9 +19,9 @@ StoredTable readStoredTable(std::string_view text) {
   std::istringstream lines{std::string(text)};
   std::string line;
   while (std::getline(lines, line)) {
-    if (line.starts_with(kSearchLine)) {
+    if (line.starts_with(kSearchLine) || line.starts_with(kProgramLine)) {
       table.foundBy = line.substr(2);
-      std::istringstream words(line.substr(kSearchLine.size()));
+      std::istringstream words(line.substr(line.find(' ', 2) + 1));
       if (!(words >> table.v >> table.t >> table.m) || table.v < kRowSize || table.v > kMostIndices)
         refuse("no case in \"" + line + "\"");
       continue;

@@ -3,9 +3,10 @@
 // src/core/builder/tables/. Each file names the search that found it in a line
 //   # cover_search V T M -STEPS 1 SEED KIND   or   # cover_search V T M -STEPS -N SEED KIND
 // (tools/cover_search.cpp: one thread and a step budget give the same rows on every run, also
-// with N searches taking turns on it), which
-// also gives its case "T wenn M" over V numbers, then holds one row a line, the indices 0..V-1
-// of its six numbers separated by blanks. Lines starting with # are comments.
+// with N searches taking turns on it), or the integer program over orbits that solved it
+//   # orbit_ilp V T M P D   (tools/orbit-ilp: the maps x -> ax + b modulo P, a of index D)
+// which also gives its case "T wenn M" over V numbers, then holds one row a line, the indices
+// 0..V-1 of its six numbers separated by blanks. Lines starting with # are comments.
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -18,7 +19,7 @@ namespace core {
 
 struct StoredTable {
   int v = 0, t = 0, m = 0;
-  std::string foundBy;  // the cover_search line, without the "# "
+  std::string foundBy;  // the cover_search or orbit_ilp line, without the "# "
   std::vector<RowBits> rows;
 };
 

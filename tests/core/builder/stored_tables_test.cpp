@@ -28,9 +28,12 @@ TEST(StoredTables, EachGivesItsGuaranteeAndTheBuilderTakesIt) {
     request.steps = 1;
     const BuiltSystem built = buildSystem(request);
     EXPECT_LE(built.rows.size(), rows.size());
-    // The way names the search: "Tabelle aus einer Suche (Tabu-Suche)" and the like.
+    // The way names the search: "Tabelle aus einer Suche (Tabu-Suche)" and the like, or the
+    // program over orbits.
     if (built.rows.size() == rows.size() && built.method.starts_with("Tabelle")) {
-      EXPECT_TRUE(built.method.starts_with("Tabelle aus einer Suche (") && built.method.ends_with(")")) << built.method;
+      const bool named = built.method.starts_with("Tabelle aus einer Suche (") ||
+                         built.method.starts_with("Tabelle aus einem ganzzahligen Programm (Bahnen unter x zu ax+b");
+      EXPECT_TRUE(named && built.method.ends_with(")")) << built.method;
     }
   }
 }
@@ -63,6 +66,7 @@ TEST(StoredTables, ADamagedTableIsRefusedWithWhatIsWrong) {
   EXPECT_EQ(read.t, 3);
   EXPECT_EQ(read.m, 4);
   EXPECT_EQ(read.rows, std::vector<RowBits>{0b111111});
+  EXPECT_EQ(readStoredTable("# orbit_ilp 8 4 4 7 1\n0 1 2 3 4 5\n").v, 8);
 }
 
 }  // namespace
