@@ -3,8 +3,7 @@
 // indices separated by blanks; the size and the settings go to stderr.
 //   cover_search V T M [SECONDS [THREADS [SEED [KIND [K]]]]]
 // THREADS: searches side by side; -N: N searches taking turns on one thread (as the builder's
-// searches side by side, but the same rows on every run with a step budget); -NxS: so, and an
-// annealing takes S times the steps of the others on each turn (its steps are cheaper).
+// searches side by side, but the same rows on every run with a step budget).
 // KIND: mix (the builder's own), annealing, tabu, orbits-fixing-one, orbits-of-all, or
 // orbits:C,L (the orbit search under C cycles of L numbers, the rest fixed); groups3-KIND is
 // KIND over the builder's start of 4 wenn 6 (the numbers in groups of three, a row of every two
@@ -54,8 +53,6 @@ int main(int argc, char** argv) {
   const int threadsGiven = argc > 5 ? std::atoi(argv[5]) : 1;
   const bool inTurns = threadsGiven < 0;
   const int threads = inTurns ? -threadsGiven : threadsGiven;
-  const char* share = argc > 5 ? std::strchr(argv[5], 'x') : nullptr;
-  const int turns = !inTurns ? 0 : share != nullptr ? std::atoi(share + 1) : 1;
   const std::uint64_t seed = argc > 6 ? std::strtoull(argv[6], nullptr, 10) : 1;
   SearchKind kind = SearchKind::mix;
   CyclicGroup group;
@@ -66,7 +63,7 @@ int main(int argc, char** argv) {
     kindName += std::strlen(kGroupsPrefix);
     start = groupStartRows(problem.v);
   }
-  if (!coverSearchFits(problem) || threads < 1 || (inTurns && turns < 1) || !kindOf(kindName, kind, group)) {
+  if (!coverSearchFits(problem) || threads < 1 || !kindOf(kindName, kind, group)) {
     std::fprintf(stderr, "%s: no such search\n", argv[0]);
     return 2;
   }
@@ -79,7 +76,7 @@ int main(int argc, char** argv) {
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(budget));
   SearchProgress progress;
-  const std::vector<RowBits> rows = searchCover(problem, start, threads, seed, limits, progress, kind, group, turns);
+  const std::vector<RowBits> rows = searchCover(problem, start, threads, seed, limits, progress, kind, group, inTurns);
   for (RowBits row : rows) {
     std::string line;
     for (int i = 0; i < problem.v; ++i)

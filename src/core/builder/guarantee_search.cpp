@@ -39,10 +39,9 @@ class Annealer {
     std::uint64_t steps = 0;
     double start = startTemperature(), temperature = start;
     const std::uint64_t coolEvery = std::max<std::uint64_t>(64, 2 * (state_.rowCount() - s_.fixed.size()));
-    const std::uint64_t share = s_.turns ? s_.turns->annealingShare : 1;
     while (true) {
       // The temperature stays over a new size: the system just found is a good start for it.
-      const WalkTurn turn = nextTurn(state_, s_, walker_, steps, share);
+      const WalkTurn turn = nextTurn(state_, s_, walker_, steps);
       if (turn == WalkTurn::stop) return;
       if (turn == WalkTurn::offered) continue;
       step(temperature);
@@ -148,7 +147,7 @@ bool coverSearchFits(const CoverProblem& p) {
 
 std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<RowBits>& fixed, int threads,
                                  std::uint64_t seed, const SearchLimits& limits, SearchProgress& progress,
-                                 SearchKind kind, CyclicGroup group, int turns) {
+                                 SearchKind kind, CyclicGroup group, bool inTurns) {
   const CoverTables tables(problem);
   const std::uint64_t stateBytes = std::uint64_t{kBytesPerMSet} * tables.mSets() + 1;
   threads = static_cast<int>(std::clamp<std::uint64_t>(kStateBytesForAllThreads / stateBytes, 1,
@@ -163,9 +162,8 @@ std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<
   if (threads == 1) {
     runSearch(shared, kind, group, 0, seed);
   } else {
-    if (turns > 0) {
+    if (inTurns) {
       shared.turns = std::make_unique<SharedSearch::Turns>();
-      shared.turns->annealingShare = static_cast<std::uint64_t>(turns);
       shared.turns->done.assign(static_cast<std::size_t>(threads), false);
     }
     std::vector<std::thread> running;

@@ -57,15 +57,13 @@ std::vector<CyclicGroup> mixGroups(int v);
 // stay and further rows that the search chooses. Returns the smallest system found with no
 // holes: the fixed rows first, then the chosen rows. The greedy start always completes, so a
 // system is returned even when the limits end the search at once. The same problem, fixed
-// rows, seed and step budget on one thread give the same rows. `turns` 1 or more: the searches
-// take turns instead (one at a time, each until its next look at the clock, in the order of
-// their numbers), so that with a step budget the rows are the same on every run for any number
-// of them; for the stored tables that only several searches beside each other find. An
-// annealing then takes `turns` times the steps of the others, as on threads its cheaper steps
-// would. 0: side by side.
+// rows, seed and step budget on one thread give the same rows. `inTurns`: the searches take
+// turns instead (one at a time, each until its next look at the clock, in the order of their
+// numbers), so that with a step budget the rows are the same on every run for any number of
+// them; for the stored tables that only several searches beside each other find.
 std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<RowBits>& fixed, int threads,
                                  std::uint64_t seed, const SearchLimits& limits, SearchProgress& progress,
-                                 SearchKind kind = SearchKind::mix, CyclicGroup group = {}, int turns = 0);
+                                 SearchKind kind = SearchKind::mix, CyclicGroup group = {}, bool inTurns = false);
 
 // The holes of `rows` for the problem, counted by the search's own bookkeeping.
 std::uint64_t coverHoles(const CoverProblem& problem, const std::vector<RowBits>& rows);

@@ -136,16 +136,16 @@ bool dropRows(CoverState& state, SharedSearch& shared) {
   }
 }
 
-WalkTurn nextTurn(CoverState& state, SharedSearch& shared, int walker, std::uint64_t steps, std::uint64_t share) {
+WalkTurn nextTurn(CoverState& state, SharedSearch& shared, int walker, std::uint64_t steps) {
   if (state.holeCount() == 0) {
     shared.offer(state.rows());
     return dropRows(state, shared) ? WalkTurn::offered : WalkTurn::stop;
   }
-  if (steps % (shared.checkEvery * share) != 0) return WalkTurn::step;
+  if (steps % shared.checkEvery != 0) return WalkTurn::step;
   shared.passTurn(walker);
   shared.progress.holes = static_cast<long long>(state.holeCount());
   shared.progress.steps = steps;
-  if (shared.over(steps / share)) return WalkTurn::stop;
+  if (shared.over(steps)) return WalkTurn::stop;
   // Another search found a smaller system: go on from it, one row fewer.
   if (static_cast<int>(state.rowCount()) < shared.bestCount) return WalkTurn::step;
   state.replaceRows(shared.bestRows());

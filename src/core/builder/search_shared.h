@@ -40,9 +40,6 @@ struct SharedSearch {
     std::condition_variable passed;
     int current = 0;
     std::vector<bool> done;
-    // Steps of an annealing per turn and in its budget, as a multiple of the others': its
-    // steps are that much cheaper, so that on threads it takes that many more.
-    std::uint64_t annealingShare = 1;
   };
   std::unique_ptr<Turns> turns;
 
@@ -99,9 +96,8 @@ bool dropRows(CoverState& state, SharedSearch& shared);
 // offered and a row dropped (`offered`: no step now); every `checkEvery` steps the holes are
 // reported and, where another search found a smaller system, it is taken with a row fewer
 // (`taken`: the step follows); `stop` when the search is over. Search `walker` hands on its
-// turn at each of these looks (with turns). A search of `share` times cheaper steps looks that
-// many times less often and has that many times the step budget.
+// turn at each of these looks (with turns).
 enum class WalkTurn { step, offered, taken, stop };
-WalkTurn nextTurn(CoverState& state, SharedSearch& shared, int walker, std::uint64_t steps, std::uint64_t share = 1);
+WalkTurn nextTurn(CoverState& state, SharedSearch& shared, int walker, std::uint64_t steps);
 
 }  // namespace core

@@ -80,21 +80,18 @@ TEST(EachSearch, OneThreadWithASeedAndStepsGivesTheSameRows) {
 }
 
 // Searches taking turns share their systems as those side by side do, but in a fixed order: the
-// same rows on every run (side by side, this case gives other rows on about every other run),
-// also where an annealing takes more steps a turn than the others.
+// same rows on every run (side by side, this case gives other rows on about every other run).
 TEST(EachSearch, SearchesTakingTurnsGiveTheSameRows) {
   const CoverProblem p{11, 6, 4, 5};
   SearchLimits limits;
   limits.steps = 2000;
-  for (const int annealingShare : {1, 8}) {
-    auto inTurns = [&] {
-      SearchProgress progress;
-      return searchCover(p, {}, 4, 3, limits, progress, SearchKind::mix, {}, annealingShare);
-    };
-    const std::vector<RowBits> first = inTurns();
-    for (int run = 0; run < 3; ++run) EXPECT_EQ(inTurns(), first) << annealingShare;
-    EXPECT_EQ(bruteHoles(p, first), 0u);
-  }
+  auto inTurns = [&] {
+    SearchProgress progress;
+    return searchCover(p, {}, 4, 3, limits, progress, SearchKind::mix, {}, true);
+  };
+  const std::vector<RowBits> first = inTurns();
+  for (int run = 0; run < 3; ++run) EXPECT_EQ(inTurns(), first);
+  EXPECT_EQ(bruteHoles(p, first), 0u);
 }
 
 // The orbit search alone on a problem whose best systems are unions of whole orbits: the
