@@ -4,7 +4,8 @@
 //   # cover_search V T M -STEPS 1 SEED KIND   or   # cover_search V T M -STEPS -N SEED KIND
 // (tools/cover_search.cpp: one thread and a step budget give the same rows on every run, also
 // with N searches taking turns on it), or the integer program over orbits that solved it
-//   # orbit_ilp V T M P D   (tools/orbit-ilp: the maps x -> ax + b modulo P, a of index D)
+//   # orbit_ilp V T M P D [C [NODES]]   (tools/orbit-ilp: the maps x -> ax + b modulo P, a of
+//   index D, on C parts of P numbers at once; NODES: the solver's budget)
 // which also gives its case "T wenn M" over V numbers, then holds one row a line, the indices
 // 0..V-1 of its six numbers separated by blanks. Lines starting with # are comments.
 #include <span>
