@@ -172,8 +172,9 @@ namespace {
 // ("cover_search V T M -STEPS 1 SEED KIND"), or by the program over orbits that solved it
 // ("orbit_ilp V T M P D [C [NODES]]": the maps modulo P on C parts at once).
 std::string tableName(const std::string& foundBy) {
-  int v = 0, t = 0, m = 0, prime = 0, index = 0, parts = 1;
-  if (std::sscanf(foundBy.c_str(), "orbit_ilp %d %d %d %d %d %d", &v, &t, &m, &prime, &index, &parts) >= 5)
+  int prime = 0, parts = 1;
+  if (foundBy.starts_with("orbit_ilp ") &&
+      std::sscanf(foundBy.c_str(), "orbit_ilp %*d %*d %*d %d %*d %d", &prime, &parts) >= 1)
     return "Tabelle aus einem ganzzahligen Programm (Bahnen unter x zu ax+b modulo " + std::to_string(prime) +
            (parts > 1 ? " auf " + std::to_string(parts) + " Teilen zugleich" : std::string()) + ")";
   // "cover_search V T M -STEPS THREADS SEED KIND": THREADS -N are N searches taking turns.
