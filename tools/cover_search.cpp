@@ -1,7 +1,9 @@
 // The builder's searches run on their own, for the designs stored as tables: finds rows of k
 // numbers over the indices 0..v-1 that give "t wenn m" and prints them, one row a line, the
 // indices separated by blanks; the size and the settings go to stderr.
-//   cover_search V T M [SECONDS [THREADS [SEED [KIND [K]]]]]
+//   cover_search [--from FILE] V T M [SECONDS [THREADS [SEED [KIND [K]]]]]
+// --from: the searches row by row begin from the rows of FILE (a table's format, "-": standard
+// input), a system without holes, instead of a greedy one.
 // THREADS: searches side by side; -N: N searches taking turns on one thread (as the builder's
 // searches side by side, but the same rows on every run with a step budget).
 // KIND: mix (the builder's own), annealing, tabu, orbits-fixing-one, orbits-of-all, or
@@ -41,11 +43,41 @@ bool kindOf(const char* name, SearchKind& kind, CyclicGroup& group) {
   return false;
 }
 
+// Rows of indices, one a line, blanks between; lines beginning with '#' and empty ones skipped.
+bool readRows(const char* path, int v, std::vector<RowBits>& rows) {
+  FILE* in = std::strcmp(path, "-") == 0 ? stdin : std::fopen(path, "r");
+  if (in == nullptr) return false;
+  constexpr int kLine = 256;
+  char line[kLine];
+  bool ok = true;
+  while (ok && std::fgets(line, kLine, in) != nullptr) {
+    if (line[0] == '#') continue;
+    RowBits row = 0;
+    for (char* at = line; ok;) {
+      char* end = nullptr;
+      const long index = std::strtol(at, &end, 10);
+      if (end == at) break;
+      ok = index >= 0 && index < v;
+      if (ok) row |= RowBits{1} << index;
+      at = end;
+    }
+    if (row != 0) rows.push_back(row);
+  }
+  if (in != stdin) std::fclose(in);
+  return ok && !rows.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const char* from = nullptr;
+  if (argc > 2 && std::strcmp(argv[1], "--from") == 0) {
+    from = argv[2];
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s V T M [SECONDS|-STEPS [THREADS [SEED [KIND [K]]]]]\n", argv[0]);
+    std::fprintf(stderr, "usage: cover_search [--from FILE] V T M [SECONDS|-STEPS [THREADS [SEED [KIND [K]]]]]\n");
     return 2;
   }
   CoverProblem problem{std::atoi(argv[1]), argc > 8 ? std::atoi(argv[8]) : 6, std::atoi(argv[2]), std::atoi(argv[3])};
@@ -64,7 +96,7 @@ int main(int argc, char** argv) {
     start = groupStartRows(problem.v);
   }
   if (!coverSearchFits(problem) || threads < 1 || !kindOf(kindName, kind, group)) {
-    std::fprintf(stderr, "%s: no such search\n", argv[0]);
+    std::fprintf(stderr, "cover_search: no such search\n");
     return 2;
   }
   SearchLimits limits;
@@ -75,8 +107,14 @@ int main(int argc, char** argv) {
     limits.deadline =
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(budget));
+  std::vector<RowBits> begin;
+  if (from != nullptr && (!start.empty() || !readRows(from, problem.v, begin) || coverHoles(problem, begin) != 0)) {
+    std::fprintf(stderr, "cover_search: %s: no system without holes for this case\n", from);
+    return 2;
+  }
   SearchProgress progress;
-  const std::vector<RowBits> rows = searchCover(problem, start, threads, seed, limits, progress, kind, group, inTurns);
+  const std::vector<RowBits> rows =
+      searchCover(problem, start, threads, seed, limits, progress, kind, group, inTurns, begin);
   for (RowBits row : rows) {
     std::string line;
     for (int i = 0; i < problem.v; ++i)

@@ -147,12 +147,14 @@ bool coverSearchFits(const CoverProblem& p) {
 
 std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<RowBits>& fixed, int threads,
                                  std::uint64_t seed, const SearchLimits& limits, SearchProgress& progress,
-                                 SearchKind kind, CyclicGroup group, bool inTurns) {
+                                 SearchKind kind, CyclicGroup group, bool inTurns, const std::vector<RowBits>& start) {
   const CoverTables tables(problem);
   const std::uint64_t stateBytes = std::uint64_t{kBytesPerMSet} * tables.mSets() + 1;
   threads = static_cast<int>(std::clamp<std::uint64_t>(kStateBytesForAllThreads / stateBytes, 1,
                                                        static_cast<std::uint64_t>(std::max(threads, 1))));
   SharedSearch shared(tables, fixed, limits, progress);
+  shared.start = start;
+  if (!start.empty()) shared.offer(start);
   // Where a t-set reaches many m-sets a step is slow: the clock is read more often.
   shared.checkEvery = std::max<std::uint64_t>(
       1, kCheckEvery * kStepsPerCheckedSuperset /

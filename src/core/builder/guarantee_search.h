@@ -60,10 +60,13 @@ std::vector<CyclicGroup> mixGroups(int v);
 // rows, seed and step budget on one thread give the same rows. `inTurns`: the searches take
 // turns instead (one at a time, each until its next look at the clock, in the order of their
 // numbers), so that with a step budget the rows are the same on every run for any number of
-// them; for the stored tables that only several searches beside each other find.
+// them; for the stored tables that only several searches beside each other find. `start`: a
+// system without holes (the fixed rows first) that counts as found, and that the tabu search
+// and the annealing begin from instead of a greedy system.
 std::vector<RowBits> searchCover(const CoverProblem& problem, const std::vector<RowBits>& fixed, int threads,
                                  std::uint64_t seed, const SearchLimits& limits, SearchProgress& progress,
-                                 SearchKind kind = SearchKind::mix, CyclicGroup group = {}, bool inTurns = false);
+                                 SearchKind kind = SearchKind::mix, CyclicGroup group = {}, bool inTurns = false,
+                                 const std::vector<RowBits>& start = {});
 
 // The holes of `rows` for the problem, counted by the search's own bookkeeping.
 std::uint64_t coverHoles(const CoverProblem& problem, const std::vector<RowBits>& rows);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 #include "core/builder/stored_tables.h"
 
@@ -168,18 +169,29 @@ std::vector<RowBits> lottoDesign27643() {
 
 namespace {
 
-// A stored table named by the search that found it, the last word of its line
-// ("cover_search V T M -STEPS 1 SEED KIND"), or by the program over orbits that solved it
-// ("orbit_ilp V T M P D [C [NODES]]": the maps modulo P on C parts at once).
-std::string tableName(const std::string& foundBy) {
+// The group of an orbit_ilp line ("orbit_ilp V T M P D [C [NODES]]": the maps modulo P on C
+// parts at once), or empty for another line.
+std::string programGroup(const std::string& foundBy) {
   int prime = 0, parts = 1;
-  if (foundBy.starts_with("orbit_ilp ") &&
-      std::sscanf(foundBy.c_str(), "orbit_ilp %*d %*d %*d %d %*d %d", &prime, &parts) >= 1)
-    return "Tabelle aus einem ganzzahligen Programm (Bahnen unter x zu ax+b modulo " + std::to_string(prime) +
-           (parts > 1 ? " auf " + std::to_string(parts) + " Teilen zugleich" : std::string()) + ")";
+  if (!foundBy.starts_with("orbit_ilp ") ||
+      std::sscanf(foundBy.c_str(), "orbit_ilp %*d %*d %*d %d %*d %d", &prime, &parts) < 1)
+    return {};
+  return "(Bahnen unter x zu ax+b modulo " + std::to_string(prime) +
+         (parts > 1 ? " auf " + std::to_string(parts) + " Teilen zugleich" : std::string()) + ")";
+}
+
+// A stored table named by the search that found it, the last word of its line
+// ("cover_search V T M -STEPS 1 SEED KIND"), and the program it began from, if any; or by the
+// program over orbits that solved it.
+std::string tableName(const std::string& foundBy, const std::string& startedFrom) {
+  if (const std::string group = programGroup(foundBy); !group.empty())
+    return "Tabelle aus einem ganzzahligen Programm " + group;
   // "cover_search V T M -STEPS THREADS SEED KIND": THREADS -N are N searches taking turns.
   constexpr std::size_t kThreadsWord = 5;
-  std::istringstream words(foundBy);
+  constexpr std::string_view kFrom = " --from -";  // the rows of the line before as the start
+  std::string line = foundBy;
+  if (const std::size_t from = line.find(kFrom); from != std::string::npos) line.erase(from, kFrom.size());
+  std::istringstream words(line);
   std::string kind;
   int inTurns = 0;
   std::size_t at = 0;
@@ -201,7 +213,9 @@ std::string tableName(const std::string& foundBy) {
              : "Bahnen unter " + std::to_string(cycles) + " Zyklen von je " + std::to_string(length) + " Zahlen";
   if (fromGroups) by = "Gruppen zu je 3 Zahlen, je zwei in einer Reihe, und " + (by.empty() ? "lokale Suche" : by);
   if (inTurns > 1) by = std::to_string(inTurns) + " Suchen im Wechsel: " + (by.empty() ? "lokale Suche" : by);
-  return by.empty() ? "Tabelle aus einer Suche" : "Tabelle aus einer Suche (" + by + ")";
+  const std::string from = programGroup(startedFrom);
+  return (by.empty() ? "Tabelle aus einer Suche" : "Tabelle aus einer Suche (" + by + ")") +
+         (from.empty() ? std::string() : " ab einem ganzzahligen Programm " + from);
 }
 
 }  // namespace
@@ -215,7 +229,8 @@ const std::vector<KnownDesign>& knownDesigns() {
         {27, kHexad, 3, 4, lottoDesign27643(), "Tabelle aus einer Suche mit Symmetrie"},
     };
     for (StoredTable& table : storedTables())
-      all.push_back({table.v, kHexad, table.t, table.m, std::move(table.rows), tableName(table.foundBy)});
+      all.push_back(
+          {table.v, kHexad, table.t, table.m, std::move(table.rows), tableName(table.foundBy, table.startedFrom)});
     return all;
   }();
   return designs;

@@ -104,6 +104,7 @@ std::size_t randomHole(CoverState& state, SearchRandom& random) {
 }  // namespace
 
 void greedyStart(CoverState& state, SharedSearch& shared, SearchRandom& random) {
+  if (!shared.start.empty()) state.replaceRows(shared.start);
   while (state.holeCount() > 0) {
     RowBits best = candidateFor(shared.p, state.holeMask(randomHole(state, random)), random);
     if (!shared.pastTime()) {

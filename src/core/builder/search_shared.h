@@ -29,6 +29,7 @@ struct SharedSearch {
   std::uint64_t checkEvery = 1;  // steps between looks at the clock
   std::mutex lock;
   std::vector<RowBits> best;
+  std::vector<RowBits> start;  // a system without holes to begin from instead of a greedy one
   std::atomic<int> bestCount{std::numeric_limits<int>::max()};
   std::atomic<bool> finished{false};
 
@@ -83,7 +84,8 @@ struct BestMove {
 // A row through as many numbers of a hole as it holds, filled up at random.
 RowBits candidateFor(const CoverProblem& p, RowBits hole, SearchRandom& random);
 
-// Adds the best of a few candidate rows until no hole is left. Once the time is up (or the
+// Takes the search's start system where there is one; else adds the best of a few candidate
+// rows until no hole is left. Once the time is up (or the
 // search is stopped) it takes each first candidate unweighed, so that a system is there soon.
 void greedyStart(CoverState& state, SharedSearch& shared, SearchRandom& random);
 

@@ -9,6 +9,7 @@ namespace {
 constexpr int kRowSize = 6;
 constexpr std::string_view kSearchLine = "# cover_search ";
 constexpr std::string_view kProgramLine = "# orbit_ilp ";
+constexpr std::string_view kFromBefore = "--from - ";  // the search began from the line before
 
 [[noreturn]] void refuse(const std::string& what) { throw std::invalid_argument("stored table: " + what); }
 
@@ -20,8 +21,14 @@ StoredTable readStoredTable(std::string_view text) {
   std::string line;
   while (std::getline(lines, line)) {
     if (line.starts_with(kSearchLine) || line.starts_with(kProgramLine)) {
-      table.foundBy = line.substr(2);
-      std::istringstream words(line.substr(line.find(' ', 2) + 1));
+      std::string found = line.substr(2), args = line.substr(line.find(' ', 2) + 1);
+      if (args.starts_with(kFromBefore)) {
+        if (!table.foundBy.starts_with(kProgramLine.substr(2))) refuse("no program before \"" + line + "\"");
+        table.startedFrom = table.foundBy;
+        args.erase(0, kFromBefore.size());
+      }
+      table.foundBy = found;
+      std::istringstream words(args);
       if (!(words >> table.v >> table.t >> table.m) || table.v < kRowSize || table.v > kMostIndices)
         refuse("no case in \"" + line + "\"");
       continue;

@@ -7,7 +7,10 @@
 //   # orbit_ilp V T M P D [C [NODES]]   (tools/orbit-ilp: the maps x -> ax + b modulo P, a of
 //   index D, on C parts of P numbers at once; NODES: the solver's budget)
 // which also gives its case "T wenn M" over V numbers, then holds one row a line, the indices
-// 0..V-1 of its six numbers separated by blanks. Lines starting with # are comments.
+// 0..V-1 of its six numbers separated by blanks. Lines starting with # are comments. A search
+// that began from the program's rows follows its line:
+//   # orbit_ilp ...
+//   # cover_search --from - V T M -STEPS 1 SEED KIND
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -20,7 +23,8 @@ namespace core {
 
 struct StoredTable {
   int v = 0, t = 0, m = 0;
-  std::string foundBy;  // the cover_search or orbit_ilp line, without the "# "
+  std::string foundBy;      // the cover_search or orbit_ilp line, without the "# "
+  std::string startedFrom;  // the orbit_ilp line a search began from, or empty
   std::vector<RowBits> rows;
 };
 

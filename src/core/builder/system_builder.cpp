@@ -137,15 +137,23 @@ int targetOf(int v, int k, int t, int m) {
   return std::max(bound, known ? known->rows : bound);
 }
 
-// The search over v numbers for "t wenn a", after `fixed` rows that stay.
+// The search over v numbers for "t wenn a", after `fixed` rows that stay. With a design over
+// the same numbers (`from`, no fixed rows), the searches that go row by row begin from its rows
+// instead of a greedy system, so that the time goes to making it smaller (7 threads, 60 s: 18
+// numbers 4 wenn 5 in 91 rows from the table's 96, 24 numbers 4 wenn 4 in 961 from 979); 4 wenn
+// 6 keeps its start from groups, which was measured against the greedy one.
 Design searchPart(int v, int a, int k, int t, const std::vector<RowBits>& fixed, int threads, std::uint64_t seed,
-                  SearchLimits limits, SearchProgress& progress) {
+                  SearchLimits limits, SearchProgress& progress, const Design* from = nullptr) {
   if (limits.target == 0) limits.target = fixed.empty() ? targetOf(v, k, t, a) : static_cast<int>(fixed.size()) + 1;
   if (startsInGroups(v, k, t, a) && fixed.empty()) {
     const std::vector<RowBits> start = groupStartRows(v);
     return {searchCover({v, k, t, a}, start, threads, seed, limits, progress),
             "Gruppen zu je " + std::to_string(kStartGroup) + " Zahlen, je zwei in einer Reihe (" +
                 std::to_string(start.size()) + " Reihen), und lokale Suche"};
+  }
+  if (from != nullptr && fixed.empty()) {
+    return {searchCover({v, k, t, a}, {}, threads, seed, limits, progress, SearchKind::mix, {}, false, from->rows),
+            "lokale Suche ab " + from->name + " (" + rowsText(from->rows.size()) + ")"};
   }
   return {searchCover({v, k, t, a}, fixed, threads, seed, limits, progress), "lokale Suche"};
 }
@@ -424,7 +432,7 @@ struct Worker {
         shown();
       }
     if (!best || (above() && quickSearch(v, k, t, m) && !stopped())) {
-      Design searched = searchPart(v, m, k, t, {}, threads, seed, limits, progress);
+      Design searched = searchPart(v, m, k, t, {}, threads, seed, limits, progress, best ? &*best : nullptr);
       if (!best || searched.rows.size() < best->rows.size()) best = std::move(searched);
     }
     return std::move(*best);

@@ -79,6 +79,28 @@ TEST(EachSearch, OneThreadWithASeedAndStepsGivesTheSameRows) {
   }
 }
 
+// A search begun from a system without holes (here one with many rows, none spare) goes on
+// from it and takes rows out; with several threads too.
+TEST(EachSearch, BegunFromASystemGoesOnFromIt) {
+  const CoverProblem p{12, 6, 3, 4};
+  std::vector<RowBits> all;  // every row of six of the first nine numbers, and the last three
+  for (RowBits row = 0; row < RowBits{1} << 9; ++row) {
+    if (std::popcount(row) == 6) all.push_back(row);
+    if (std::popcount(row) == 3) all.push_back(row | 0b111000000000);
+  }
+  const std::vector<RowBits> start = withoutSpareRows(p, all);
+  ASSERT_EQ(bruteHoles(p, start), 0u);
+  for (SearchKind kind : {SearchKind::tabu, SearchKind::annealing, SearchKind::mix})
+    for (const int threads : {1, 3}) {
+      SearchLimits limits;
+      limits.steps = 1500;
+      SearchProgress progress;
+      const std::vector<RowBits> rows = searchCover(p, {}, threads, 3, limits, progress, kind, {}, false, start);
+      EXPECT_LT(rows.size(), start.size());
+      EXPECT_EQ(bruteHoles(p, rows), 0u);
+    }
+}
+
 // Searches taking turns share their systems as those side by side do, but in a fixed order: the
 // same rows on every run (side by side, this case gives other rows on about every other run).
 TEST(EachSearch, SearchesTakingTurnsGiveTheSameRows) {

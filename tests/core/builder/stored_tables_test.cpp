@@ -51,6 +51,7 @@ TEST(StoredTables, ADamagedTableIsRefusedWithWhatIsWrong) {
       {"# cover_search 7 3 3 -1 1 1 tabu\n0 1 2 3 4\n", "row"},
       {"# cover_search 7 3 3 -1 1 1 tabu\n0 1 2 3 4 5 x\n", "row"},
       {"# cover_search 7 3 3 -1 1 1 tabu\n", "no rows"},
+      {"# cover_search --from - 7 3 3 -1 1 1 tabu\n0 1 2 3 4 5\n", "no program before"},
   };
   for (const Case& c : cases) {
     try {
@@ -67,6 +68,11 @@ TEST(StoredTables, ADamagedTableIsRefusedWithWhatIsWrong) {
   EXPECT_EQ(read.m, 4);
   EXPECT_EQ(read.rows, std::vector<RowBits>{0b111111});
   EXPECT_EQ(readStoredTable("# orbit_ilp 8 4 4 7 1\n0 1 2 3 4 5\n").v, 8);
+  const StoredTable chained =
+      readStoredTable("# orbit_ilp 8 4 4 7 1\n# cover_search --from - 8 4 4 -5 1 2 tabu\n0 1 2 3 4 5\n");
+  EXPECT_EQ(chained.startedFrom, "orbit_ilp 8 4 4 7 1");
+  EXPECT_EQ(chained.foundBy, "cover_search --from - 8 4 4 -5 1 2 tabu");
+  EXPECT_EQ(chained.v, 8);
 }
 
 }  // namespace

@@ -150,7 +150,14 @@ TEST_P(Designs, AreTakenAndKeepTheirGuarantee) {
   r.steps = 300;  // where the design is above the bound, the search after it stays short
   const BuiltSystem built = buildSystem(r);
   EXPECT_NE(built.method.find(c.way), std::string::npos) << built.method;
-  EXPECT_EQ(built.rows.size(), c.rows);
+  // The search after a design above the bound begins from its rows, and is named where it took
+  // rows out (26 numbers 3 wenn 4: 81 rows from the 85 of the design less a number).
+  if (built.method.starts_with("lokale Suche ab ")) {
+    EXPECT_LT(built.rows.size(), c.rows);
+    EXPECT_NE(built.method.find("(" + std::to_string(c.rows) + " Reihen)"), std::string::npos) << built.method;
+  } else {
+    EXPECT_EQ(built.rows.size(), c.rows);
+  }
   EXPECT_EQ(bruteHoles(built.rows, numbers, c.t, c.m), 0u);
 }
 
