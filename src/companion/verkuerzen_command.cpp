@@ -271,7 +271,7 @@ void declareVerkuerzen(CLI::App& command, ToolRun& run) {
       "enthält (\"T wenn M\", 2 <= T <= M <= 6); Bankzahlen stehen in jeder Reihe, die Garantie gilt dann über die "
       "anderen Zahlen. Bekannte Designs (die Steiner-Systeme S(5,6,12), S(3,6,22) und S(3,6,26) und Tabellen aus "
       "eigenen Suchen; jedes auch über weniger Zahlen und mit bis zu drei Zahlen mehr), Zerlegung in Teile und eine "
-      "lokale Suche; jedes "
+      "lokale Suche, die vom besten davon ausgeht; jedes "
       "Ergebnis wird vor der Ausgabe mit der exakten Garantiematrix über alle Zahlen bewiesen. Die "
       "Suche endet nach --zeit (höchstens eine Woche), nach --schritte, an der unteren Schranke oder an der besten "
       "veröffentlichten Größe; "
