@@ -85,8 +85,8 @@ struct BestMove {
 RowBits candidateFor(const CoverProblem& p, RowBits hole, SearchRandom& random);
 
 // Takes the search's start system where there is one; else adds the best of a few candidate
-// rows until no hole is left. Once the time is up (or the
-// search is stopped) it takes each first candidate unweighed, so that a system is there soon.
+// rows until no hole is left. Once the time is up (or the search is stopped) it takes each
+// first candidate unweighed, so that a system is there soon.
 void greedyStart(CoverState& state, SharedSearch& shared, SearchRandom& random);
 
 // Rows out, cheapest first, until holes are open and there are fewer rows than in the best
