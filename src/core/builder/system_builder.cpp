@@ -137,25 +137,46 @@ int targetOf(int v, int k, int t, int m) {
   return std::max(bound, known ? known->rows : bound);
 }
 
+// The time left shared out between the searches still to run.
+SearchLimits shareOf(const SearchLimits& limits, int searchesLeft) {
+  SearchLimits share = limits;
+  if (limits.deadline != std::chrono::steady_clock::time_point::max() && searchesLeft > 1) {
+    const auto now = std::chrono::steady_clock::now();
+    if (limits.deadline > now) share.deadline = now + (limits.deadline - now) / searchesLeft;
+  }
+  return share;
+}
+
 // The search over v numbers for "t wenn a", after `fixed` rows that stay. With a design over
 // the same numbers (`from`, no fixed rows), the searches that go row by row begin from its rows
 // instead of a greedy system, so that the time goes to making it smaller (7 threads, 60 s: 18
-// numbers 4 wenn 5 in 91 rows from the table's 96, 24 numbers 4 wenn 4 in 961 from 979); 4 wenn
-// 6 keeps its start from groups, which was measured against the greedy one.
+// numbers 4 wenn 5 in 91 rows from the table's 96, 22 numbers 3 wenn 4 in 47 from 53, 24
+// numbers 4 wenn 4 in 961 from 979). 4 wenn 6 from 17 numbers on begins from the groups of
+// three, and where there is a design too, the groups have half the time and the design the
+// rest (17 numbers: 34 rows from the groups, 38 from the design of 16 and one number more; 22
+// numbers: 101 from the design in 5 s, 114 from the groups).
 Design searchPart(int v, int a, int k, int t, const std::vector<RowBits>& fixed, int threads, std::uint64_t seed,
                   SearchLimits limits, SearchProgress& progress, const Design* from = nullptr) {
   if (limits.target == 0) limits.target = fixed.empty() ? targetOf(v, k, t, a) : static_cast<int>(fixed.size()) + 1;
+  const CoverProblem problem{v, k, t, a};
+  const bool begins = from != nullptr && fixed.empty();
+  std::optional<Design> grouped;
   if (startsInGroups(v, k, t, a) && fixed.empty()) {
+    constexpr int kGroupsAndDesign = 2;
     const std::vector<RowBits> start = groupStartRows(v);
-    return {searchCover({v, k, t, a}, start, threads, seed, limits, progress),
-            "Gruppen zu je " + std::to_string(kStartGroup) + " Zahlen, je zwei in einer Reihe (" +
-                std::to_string(start.size()) + " Reihen), und lokale Suche"};
+    grouped = Design{
+        searchCover(problem, start, threads, seed, begins ? shareOf(limits, kGroupsAndDesign) : limits, progress),
+        "Gruppen zu je " + std::to_string(kStartGroup) + " Zahlen, je zwei in einer Reihe (" +
+            std::to_string(start.size()) + " Reihen), und lokale Suche"};
+    if (!begins || static_cast<int>(grouped->rows.size()) <= limits.target) return std::move(*grouped);
   }
-  if (from != nullptr && fixed.empty()) {
-    return {searchCover({v, k, t, a}, {}, threads, seed, limits, progress, SearchKind::mix, {}, false, from->rows),
-            "lokale Suche ab " + from->name + " (" + rowsText(from->rows.size()) + ")"};
+  if (begins) {
+    Design begun{searchCover(problem, {}, threads, seed, limits, progress, SearchKind::mix, {}, false, from->rows),
+                 "lokale Suche ab " + from->name + " (" + rowsText(from->rows.size()) + ")"};
+    if (grouped && grouped->rows.size() <= begun.rows.size()) return std::move(*grouped);
+    return begun;
   }
-  return {searchCover({v, k, t, a}, fixed, threads, seed, limits, progress), "lokale Suche"};
+  return {searchCover(problem, fixed, threads, seed, limits, progress), "lokale Suche"};
 }
 
 // Composition by parts. The numbers are split into parts, part i with "t wenn a_i" (a_i = 0:
@@ -259,16 +280,6 @@ class Planner {
   int k_, t_;
   std::map<std::pair<int, int>, std::pair<std::optional<Part>, std::optional<Part>>> memo_;
 };
-
-// The time left shared out between the searches still to run.
-SearchLimits shareOf(const SearchLimits& limits, int searchesLeft) {
-  SearchLimits share = limits;
-  if (limits.deadline != std::chrono::steady_clock::time_point::max() && searchesLeft > 1) {
-    const auto now = std::chrono::steady_clock::now();
-    if (limits.deadline > now) share.deadline = now + (limits.deadline - now) / searchesLeft;
-  }
-  return share;
-}
 
 struct Worker {
   int v, k, t, m;
